@@ -1,0 +1,26 @@
+#pragma once
+
+#include "table/card.h"
+#include "table/random_source.h"
+#include "table/table_state.h"
+
+#include <array>
+
+namespace trelvane {
+
+using Deck = std::array<Card, kDeckSize>;
+
+// One swap more than a round number, as the game has always shuffled.
+inline constexpr int kShuffleSwaps = 20001;
+
+// Suit-major order: position k holds suit k / 13, rank k % 13.
+void buildDeck(Deck& deck);
+
+// Swaps two positions kShuffleSwaps times, drawing the first position before the second.
+void shuffleDeck(Deck& deck, RandomSource& random);
+
+// Copies fixed deck positions into the seats' hands (and the hold'em board).
+// Every seat is dealt, broke or not. Hold'em leaves hand slots 2..6 alone.
+void dealFromDeck(TableState& state);
+
+} // namespace trelvane

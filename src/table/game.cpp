@@ -1,0 +1,108 @@
+#include "table/game.h"
+
+#include "table/seat_controls.h"
+
+#include <chrono>
+#include <string>
+
+namespace trelvane {
+
+namespace {
+
+std::int64_t secondsNow() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+Game::Game(TableView& view, SoundPlayer& sounds, SettingsStore& settings, RandomSource& random)
+    : view_(view), sounds_(sounds), settings_(settings), random_(random) {}
+
+void Game::startUp() {
+    readSettings();
+    state_.variant = Variant::TexasHoldem;
+    writeSettings();
+
+    for (Seat seat : kAllSeats) {
+        state_.cash[seat] = state_.initialCash;
+    }
+
+    state_.playerRaiseTotal = 0;
+    state_.handsDealt = 0;
+    state_.playerAggressive = true;
+    state_.ante = 1;
+    state_.aiLevel = 100;
+    random_.seed(secondsNow());
+
+    state_.bettingRound = 1;
+    state_.folded = {};
+    state_.raised = {};
+    state_.seatsOut = 0;
+    buildDeck();
+    collectAntes();
+    showCash();
+    for (Seat seat : kOpponents) {
+        view_.setLabelText(kSeatControls[seat].status, "");
+    }
+
+    shuffleAndDeal();
+    paintCards();
+
+    state_.smallBet = 2;
+    state_.bigBet = 4;
+    view_.setButtonCaption(Button::btnbet, "Bet");
+    state_.noBetYet = true;
+}
+
+void Game::readSettings() {
+    const Settings stored = settings_.read();
+    state_.soundCardflip = stored.soundCardflip;
+    state_.soundButton = stored.soundButton;
+    state_.soundRaise = stored.soundRaise;
+    state_.soundShuffle = stored.soundShuffle;
+    state_.backgroundIndex = stored.backgroundIndex;
+    state_.initialCash = acceptedInitialCash(stored.initialCash);
+}
+
+void Game::writeSettings() {
+    settings_.write(Settings{
+        .soundCardflip = state_.soundCardflip,
+        .soundButton = state_.soundButton,
+        .soundRaise = state_.soundRaise,
+        .soundShuffle = state_.soundShuffle,
+        .backgroundIndex = state_.backgroundIndex,
+        .initialCash = state_.initialCash,
+    });
+}
+
+void Game::collectAntes() {
+    state_.activeSeats = 0;
+    for (Seat seat : kAllSeats) {
+        if (state_.cash[seat] > 0) {
+            ++state_.activeSeats;
+        }
+    }
+    state_.pot = state_.activeSeats * state_.ante;
+    for (Seat seat : kAllSeats) {
+        if (state_.cash[seat] > 0) {
+            state_.cash[seat] -= state_.ante;
+        }
+    }
+}
+
+void Game::showCash() {
+    view_.setLabelText(Label::betsize, std::to_string(state_.pot));
+    for (Seat seat : kOpponents) {
+        view_.setLabelText(kSeatControls[seat].cash, std::to_string(state_.cash[seat]));
+    }
+    view_.setLabelText(Label::cash, std::to_string(state_.cash[Seat::You]));
+}
+
+void Game::paintCards() {
+    // Only one opponent left after the human's fold: nothing of theirs is revealed.
+    state_.noShowdown = state_.folded[Seat::You] && state_.seatsOut == 4;
+    view_.paintCards();
+}
+
+} // namespace trelvane

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace trelvane {
+
+enum class Sound { shuffle, cardflip, raise, button };
+
+// Plays one of the four sound effects. With wait set the call returns when the
+// sound has finished; otherwise at once. Starting a sound stops the one playing.
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    virtual void play(Sound sound, bool wait) = 0;
+};
+
+} // namespace trelvane

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "table/card.h"
+#include "table/seat.h"
+
+#include <array>
+
+namespace trelvane {
+
+enum class Variant { TexasHoldem, SevenCardStud };
+
+using CardSlots = std::array<Card, 7>;
+
+// The whole state of the game. Plain data: the game steps of Game read and change
+// it directly, and nothing here has behaviour of its own. Every field starts at
+// zero or false; Game::startUp gives it the values a new run begins with.
+struct TableState {
+    // Cards.
+    std::array<Card, kDeckSize> deck{};
+    PerSeat<CardSlots> hand{};
+    CardSlots board{}; // Texas hold'em community cards in slots 2..6
+    CardSlots evalCards{};
+
+    // Money and stakes, whole dollars. Cash may go negative.
+    PerSeat<int> cash{};
+    int pot = 0;
+    int initialCash = 0;
+    int ante = 0;
+    int smallBet = 0;
+    int bigBet = 0;
+    int aiLevel = 0; // 100 Amateur, 70 Expert, 50 Master, 20 Genius
+
+    // Progress of the hand.
+    Variant variant = Variant::TexasHoldem;
+    int bettingRound = 0;
+    int handsDealt = 0;
+    int activeSeats = 0;
+    int seatsOut = 0;
+    bool noBetYet = false;
+    int amountToCall = 0;
+    int aiRaiseAmount = 0;
+
+    // Per-seat flags of the current hand.
+    PerSeat<bool> folded{};
+    PerSeat<bool> raised{};
+
+    // What the opponents and the showdown reason with.
+    PerSeat<int> handValue{};
+    int evalResult = 0;
+    int boardValue = 0;
+    int studThreshold = 0;
+    int raiseChance = 0;
+    int playerRaiseTotal = 0;
+    bool playerAggressive = false;
+    bool noShowdown = false;
+    bool beatsHuman = false;
+    bool staysIn = false;
+    bool straightDraw = false;
+    bool flushDraw = false;
+    bool twoSuited = false;
+
+    // In-memory copies of the settings file.
+    int backgroundIndex = 0;
+    bool soundShuffle = false;
+    bool soundRaise = false;
+    bool soundButton = false;
+    bool soundCardflip = false;
+};
+
+} // namespace trelvane
