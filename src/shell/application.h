@@ -1,0 +1,41 @@
+#pragma once
+
+#include "shell/ini_settings_store.h"
+#include "shell/tform1.h"
+#include "table/random_source.h"
+#include "table/sound_player.h"
+
+#include <memory>
+
+class QApplication;
+
+namespace trelvane {
+
+// Names the program so that its settings live in its own configuration folder.
+void configureApplication(QApplication& app);
+
+// The silence until the sound effects are in.
+class NoSound final : public SoundPlayer {
+public:
+    void play(Sound, bool) override {}
+};
+
+// The main window together with what it needs from the desktop: the settings
+// file, the sounds and the clock-seeded generator.
+class MainWindowHost {
+public:
+    MainWindowHost() : window_(settings_, sounds_, random_) {}
+    TForm1& window() { return window_; }
+
+private:
+    IniSettingsStore settings_;
+    NoSound sounds_;
+    MersenneRandom random_;
+    TForm1 window_;
+};
+
+// Builds the main window. When the settings file cannot be written the player
+// is told in an error box and nothing is returned: the game does not start.
+std::unique_ptr<MainWindowHost> createMainWindow();
+
+} // namespace trelvane

@@ -1,0 +1,239 @@
+#include "shell/tform1.h"
+
+#include "shell/main_menu.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include <QAction>
+#include <QActionGroup>
+#include <QFont>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+
+namespace trelvane {
+
+namespace {
+
+constexpr bool labelSpecsFollowTheLabelOrder() {
+    for (std::size_t i = 0; i < kLabelSpecs.size(); ++i) {
+        if (kLabelSpecs[i].label != static_cast<Label>(i)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(labelSpecsFollowTheLabelOrder(), "kLabelSpecs is indexed by Label");
+
+constexpr bool buttonSpecsFollowTheButtonOrder() {
+    for (std::size_t i = 0; i < kButtonSpecs.size(); ++i) {
+        if (kButtonSpecs[i].button != static_cast<Button>(i)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(buttonSpecsFollowTheButtonOrder(), "kButtonSpecs is indexed by Button");
+
+// Tahoma 8 pt on the desktop it was designed for; elsewhere the closest sans
+// font at the same 11 pixels.
+QFont tableFont(int pixelSize, bool bold) {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QColor qtColour(LabelColour colour) {
+    return colour == LabelColour::Yellow ? QColor(Qt::yellow) : QColor(Qt::white);
+}
+
+void setTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// The item of `items` to mark for `value`, or -1 when no item has it.
+template <typename Values, typename Value>
+int indexOf(const Values& values, const Value& value) {
+    const auto it = std::find(values.begin(), values.end(), value);
+    return it == values.end() ? -1 : static_cast<int>(it - values.begin());
+}
+
+} // namespace
+
+TForm1::TForm1(SettingsStore& settings, SoundPlayer& sounds, RandomSource& random, QWidget* parent)
+    : QMainWindow(parent), game_(*this, sounds, settings, random) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Trelvane"));
+    buildTable();
+    buildMenu();
+    game_.startUp();
+    markMenus();
+
+    // A fixed table: the window cannot be resized.
+    adjustSize();
+    setFixedSize(sizeHint());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::buildTable() {
+    table_ = new QWidget(this);
+    table_->setObjectName(QStringLiteral("table"));
+    table_->setFixedSize(kClientWidth, kClientHeight);
+    table_->setAutoFillBackground(true);
+    QPalette palette = table_->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    table_->setPalette(palette);
+    setCentralWidget(table_);
+
+    for (const LabelSpec& spec : kLabelSpecs) {
+        auto* widget = new QLabel(QString::fromUtf8(spec.text), table_);
+        widget->setObjectName(QLatin1String(spec.name));
+        const bool result = spec.label == Label::theresult;
+        widget->setFont(result ? tableFont(16, true) : tableFont(11, false));
+        setTextColour(widget, result ? QColor(Qt::yellow) : QColor(Qt::white));
+        widget->move(spec.left, spec.top);
+        widget->adjustSize();
+        labels_[static_cast<std::size_t>(spec.label)] = widget;
+    }
+    for (const ButtonSpec& spec : kButtonSpecs) {
+        auto* widget = new QPushButton(QString::fromUtf8(spec.caption), table_);
+        widget->setObjectName(QLatin1String(spec.name));
+        widget->setFont(tableFont(11, false));
+        widget->setGeometry(spec.left, kButtonTop, kButtonWidth, kButtonHeight);
+        widget->setEnabled(spec.enabled);
+        buttons_[static_cast<std::size_t>(spec.button)] = widget;
+    }
+}
+
+void TForm1::buildMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("Game"));
+    for (const MenuSpec& spec : kMainMenu) {
+        QMenu* menu = bar->addMenu(QString::fromUtf8(spec.caption));
+        menu->setObjectName(QLatin1String(spec.name));
+        menu->menuAction()->setObjectName(QLatin1String(spec.name));
+        QActionGroup* group = nullptr;
+        if (spec.kind != MenuKind::Checks) {
+            group = new QActionGroup(menu);
+            group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+        }
+        for (const MenuItemSpec& item : spec.items) {
+            QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+            action->setObjectName(QLatin1String(item.name));
+            action->setCheckable(true);
+            if (group) {
+                group->addAction(action);
+            }
+            if (spec.kind == MenuKind::Commands) {
+                // Each starts a new game; none of them stays marked.
+                connect(action, &QAction::triggered, action,
+                        [action] { action->setChecked(false); });
+            }
+        }
+    }
+    QAction* help = bar->addAction(QString::fromUtf8(kHelpItem.caption));
+    help->setObjectName(QLatin1String(kHelpItem.name));
+    connect(help, &QAction::triggered, this, &TForm1::aboutbox);
+}
+
+// The menu marks of a new run: the stored initial cash, background and sounds,
+// the stakes and the AI level.
+void TForm1::markMenus() {
+    const TableState& s = game_.state();
+    auto markItem = [this](std::span<const MenuItemSpec> items, int index) {
+        if (index >= 0) {
+            action(items[static_cast<std::size_t>(index)].name)->setChecked(true);
+        }
+    };
+    markItem(kInitialCashItems, indexOf(kInitialCashAmounts, s.initialCash));
+    markItem(kBackgroundItems,
+             s.backgroundIndex >= 0 && s.backgroundIndex < static_cast<int>(kBackgroundItems.size())
+                 ? s.backgroundIndex
+                 : -1);
+    const std::array soundFlags = {s.soundCardflip, s.soundButton, s.soundRaise, s.soundShuffle};
+    for (std::size_t i = 0; i < kSoundItems.size(); ++i) {
+        action(kSoundItems[i].name)->setChecked(soundFlags[i]);
+    }
+    markItem(kBettingLimitItems, indexOf(kStakes, Stakes{s.ante, s.smallBet, s.bigBet}));
+    markItem(kAiLevelItems, indexOf(kAiLevels, s.aiLevel));
+}
+
+QAction* TForm1::action(const char* name) const {
+    return menuBar()->findChild<QAction*>(QLatin1String(name));
+}
+
+QLabel* TForm1::label(Label which) const {
+    return labels_[static_cast<std::size_t>(which)];
+}
+
+QPushButton* TForm1::button(Button which) const {
+    return buttons_[static_cast<std::size_t>(which)];
+}
+
+void TForm1::setLabelText(Label which, const std::string& text) {
+    QLabel* widget = label(which);
+    widget->setText(qs(text));
+    widget->adjustSize();
+}
+
+void TForm1::setLabelColour(Label which, LabelColour colour) {
+    setTextColour(label(which), qtColour(colour));
+}
+
+void TForm1::setLabelLeft(Label which, int left) {
+    QLabel* widget = label(which);
+    widget->move(left, widget->y());
+}
+
+void TForm1::setButtonCaption(Button which, const std::string& caption) {
+    button(which)->setText(qs(caption));
+}
+
+void TForm1::setButtonEnabled(Button which, bool enabled) {
+    button(which)->setEnabled(enabled);
+}
+
+void TForm1::setInitialCashEnabled(bool enabled) {
+    for (const MenuItemSpec& item : kInitialCashItems) {
+        action(item.name)->setEnabled(enabled);
+    }
+}
+
+void TForm1::clearRegion(Region) {}
+
+void TForm1::paintCards() {}
+
+void TForm1::repaintNow() {
+    table_->repaint();
+}
+
+void TForm1::showMessage(const std::string& text, const std::string& caption) {
+    QMessageBox::information(this, qs(caption), qs(text), QMessageBox::Ok);
+}
+
+bool TForm1::askQuestion(const std::string& text, const std::string& caption) {
+    return QMessageBox::question(this, qs(caption), qs(text), QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
+void TForm1::aboutbox() {}
+
+} // namespace trelvane

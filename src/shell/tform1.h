@@ -1,0 +1,63 @@
+#pragma once
+
+#include "shell/table_controls.h"
+#include "table/game.h"
+#include "table/table_view.h"
+
+#include <array>
+#include <memory>
+
+#include <QMainWindow>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QPushButton;
+
+namespace trelvane {
+
+// The main window: builds the table's controls and menu, owns the Game, shows
+// what the game tells it through TableView and hands every click to the game.
+class TForm1 final : public QMainWindow, public TableView {
+    Q_OBJECT
+
+public:
+    // Throws SettingsWriteError when the settings cannot be written back; the
+    // window is then never shown.
+    TForm1(SettingsStore& settings, SoundPlayer& sounds, RandomSource& random,
+           QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    const Game& game() const { return game_; }
+
+    // TableView
+    void setLabelText(Label label, const std::string& text) override;
+    void setLabelColour(Label label, LabelColour colour) override;
+    void setLabelLeft(Label label, int left) override;
+    void setButtonCaption(Button button, const std::string& caption) override;
+    void setButtonEnabled(Button button, bool enabled) override;
+    void setInitialCashEnabled(bool enabled) override;
+    void clearRegion(Region region) override;
+    void paintCards() override;
+    void repaintNow() override;
+    void showMessage(const std::string& text, const std::string& caption) override;
+    bool askQuestion(const std::string& text, const std::string& caption) override;
+
+public slots:
+    void aboutbox();
+
+private:
+    void buildTable();
+    void buildMenu();
+    void markMenus();
+    QAction* action(const char* name) const;
+    QLabel* label(Label label) const;
+    QPushButton* button(Button button) const;
+
+    QWidget* table_ = nullptr;
+    std::array<QLabel*, kLabelSpecs.size()> labels_{};
+    std::array<QPushButton*, kButtonSpecs.size()> buttons_{};
+    Game game_;
+};
+
+} // namespace trelvane

@@ -1,0 +1,272 @@
+#include "shell/application.h"
+#include "shell/main_menu.h"
+#include "shell/tform1.h"
+
+#include <memory>
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace trelvane;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> config_;
+    std::unique_ptr<MainWindowHost> host_;
+
+    QString settingsPath() const {
+        return config_->filePath(QStringLiteral("trelvane/holdem.ini"));
+    }
+
+    void storeSettings(const QByteArray& text) {
+        QDir().mkpath(config_->filePath(QStringLiteral("trelvane")));
+        QFile file(settingsPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    TForm1& start() {
+        host_ = createMainWindow();
+        if (!host_) {
+            qFatal("the main window was not created");
+        }
+        return host_->window();
+    }
+
+    QString labelText(const char* name) const {
+        return host_->window().findChild<QLabel*>(QLatin1String(name))->text();
+    }
+    QAction* action(const char* name) const {
+        return host_->window().menuBar()->findChild<QAction*>(QLatin1String(name));
+    }
+    QStringList checkedItems(std::span<const MenuItemSpec> items) const {
+        QStringList checked;
+        for (const MenuItemSpec& item : items) {
+            if (action(item.name)->isChecked()) {
+                checked << QLatin1String(item.name);
+            }
+        }
+        return checked;
+    }
+    QVariant storedValue(const char* key) const {
+        return QSettings(settingsPath(), QSettings::IniFormat).value(QLatin1String(key));
+    }
+
+private slots:
+    void initTestCase() { configureApplication(*qApp); }
+
+    void init() {
+        config_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(config_->isValid());
+        qputenv("XDG_CONFIG_HOME", config_->path().toLocal8Bit());
+    }
+    void cleanup() { host_.reset(); }
+
+    void freshStartShows299EverywhereAndAPotOf6() {
+        start();
+        for (const char* name :
+             {"lblfcash", "lblgcash", "lblmcash", "lblccash", "lblpinhcash", "cash"}) {
+            QCOMPARE(labelText(name), QStringLiteral("299"));
+        }
+        QCOMPARE(labelText("betsize"), QStringLiteral("6"));
+        QCOMPARE(labelText("plbet"), QStringLiteral("pot:"));
+        QCOMPARE(labelText("Label2"), QStringLiteral("your cash:"));
+        QCOMPARE(labelText("freakcash"), QStringLiteral("Freak:"));
+        QCOMPARE(labelText("pinheadcash"), QStringLiteral("Pinhead:"));
+        for (const char* name : {"freakstatus", "geekstatus", "masterstatus", "champstatus",
+                                 "pinheadstatus", "playerstatus", "theresult"}) {
+            QCOMPARE(labelText(name), QString());
+        }
+    }
+
+    void freshStartMarksTheDefaultsAndWritesThemToANewFile() {
+        QVERIFY(!QFile::exists(settingsPath()));
+        start();
+        QCOMPARE(checkedItems(kInitialCashItems), QStringList{"N3001"});
+        QCOMPARE(checkedItems(kBackgroundItems), QStringList{"Greentable1"});
+        QCOMPARE(checkedItems(kSoundItems), (QStringList{"cardflip1", "button1", "raise1"}));
+        QCOMPARE(checkedItems(kBettingLimitItems), QStringList{"ante21"});
+        QCOMPARE(checkedItems(kAiLevelItems), QStringList{"Amateur1"});
+        QCOMPARE(checkedItems(kNewGameItems), QStringList{});
+
+        QVERIFY(QFile::exists(settingsPath()));
+        const QSettings file(settingsPath(), QSettings::IniFormat);
+        QCOMPARE(file.allKeys().size(), 6);
+        QCOMPARE(file.value("Sound/cardflip").toString(), QStringLiteral("1"));
+        QCOMPARE(file.value("Sound/button").toString(), QStringLiteral("1"));
+        QCOMPARE(file.value("Sound/raise").toString(), QStringLiteral("1"));
+        QCOMPARE(file.value("Sound/shuffle").toString(), QStringLiteral("0"));
+        QCOMPARE(file.value("Background/Color").toString(), QStringLiteral("0"));
+        QCOMPARE(file.value("Cash/initcash").toString(), QStringLiteral("300"));
+    }
+
+    void storedSettingsAreReadMarkedAndWrittenBack() {
+        storeSettings("[Sound]\ncardflip=loud\nbutton=5\nraise=0\nshuffle=1\n"
+                      "[Background]\nColor=3\n[Cash]\ninitcash=1000\n"
+                      "[Player]\nname=Alice\n");
+        start();
+        QCOMPARE(checkedItems(kSoundItems), (QStringList{"cardflip1", "button1", "shuffle1"}));
+        QCOMPARE(checkedItems(kBackgroundItems), QStringList{"Redtable1"});
+        QCOMPARE(checkedItems(kInitialCashItems), QStringList{"N8501"});
+        QCOMPARE(labelText("lblgcash"), QStringLiteral("999"));
+        QCOMPARE(labelText("betsize"), QStringLiteral("6"));
+
+        QCOMPARE(storedValue("Sound/cardflip").toString(), QStringLiteral("1"));
+        QCOMPARE(storedValue("Sound/button").toString(), QStringLiteral("1"));
+        QCOMPARE(storedValue("Sound/raise").toString(), QStringLiteral("0"));
+        QCOMPARE(storedValue("Sound/shuffle").toString(), QStringLiteral("1"));
+        QCOMPARE(storedValue("Background/Color").toString(), QStringLiteral("3"));
+        QCOMPARE(storedValue("Player/name").toString(), QStringLiteral("Alice"));
+    }
+
+    void initialCashNoMenuOffers_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QStringList>("marked");
+        QTest::newRow("odd amount") << QByteArray("250") << "249"
+                                    << "250" << QStringList{};
+        QTest::newRow("zero") << QByteArray("0") << "299"
+                              << "300" << QStringList{"N3001"};
+        QTest::newRow("negative") << QByteArray("-20") << "299"
+                                  << "300" << QStringList{"N3001"};
+        QTest::newRow("too large") << QByteArray("1000001") << "299"
+                                   << "300" << QStringList{"N3001"};
+        QTest::newRow("past 32 bits") << QByteArray("99999999999") << "299"
+                                      << "300" << QStringList{"N3001"};
+        QTest::newRow("not a number") << QByteArray("lots") << "299"
+                                      << "300" << QStringList{"N3001"};
+    }
+    void initialCashNoMenuOffers() {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, shown);
+        QFETCH(QString, written);
+        QFETCH(QStringList, marked);
+        storeSettings("[Cash]\ninitcash=" + stored + "\n");
+        start();
+        QCOMPARE(labelText("cash"), shown);
+        QCOMPARE(labelText("lblpinhcash"), shown);
+        QCOMPARE(labelText("betsize"), QStringLiteral("6"));
+        QCOMPARE(checkedItems(kInitialCashItems), marked);
+        QCOMPARE(storedValue("Cash/initcash").toString(), written);
+    }
+
+    void anUnknownBackgroundIsKeptAndMarksNothing() {
+        storeSettings("[Background]\nColor=9\n");
+        start();
+        QCOMPARE(checkedItems(kBackgroundItems), QStringList{});
+        QCOMPARE(storedValue("Background/Color").toString(), QStringLiteral("9"));
+    }
+
+    void aSettingsFileThatCannotBeWrittenStopsTheGame() {
+        // A folder where the file should be: no write can succeed, even as root.
+        QVERIFY(QDir().mkpath(settingsPath()));
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        host_ = createMainWindow();
+        QVERIFY(!host_);
+        QCOMPARE(shown, QStringLiteral("Unable to write to holdem.ini"));
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            QVERIFY(!qobject_cast<TForm1*>(widget));
+        }
+    }
+
+    void theMenuHasEveryItemWithItsCaption() {
+        start();
+        QStringList menus;
+        for (QAction* top : host_->window().menuBar()->actions()) {
+            menus << top->text();
+        }
+        QCOMPARE(menus, (QStringList{"New game", "AI level", "Initial cash", "Betting limits",
+                                     "Background", "Sounds", "Help"}));
+        QCOMPARE(action("N8501")->text(), QStringLiteral("$1000"));
+        QCOMPARE(action("N10001")->text(), QStringLiteral("$1500"));
+        QCOMPARE(action("ante81")->text(),
+                 QStringLiteral("ante: $5      | smallbet: $10    | bigbet: $20"));
+        QCOMPARE(action("Texasholdem1")->text(), QStringLiteral("Texas hold'em "));
+        QCOMPARE(action("Navytable1")->text(), QStringLiteral(" Wood 2"));
+        QVERIFY(action("Amateur1")->actionGroup()->isExclusive());
+        QVERIFY(!action("shuffle1")->actionGroup());
+        for (const MenuSpec& menu : kMainMenu) {
+            for (const MenuItemSpec& item : menu.items) {
+                QVERIFY2(action(item.name)->isEnabled(), item.name);
+            }
+        }
+    }
+
+    void checkingARadioItemUnchecksTheOthersOfItsMenu() {
+        start();
+        action("N5001")->trigger();
+        QCOMPARE(checkedItems(kInitialCashItems), QStringList{"N5001"});
+        QCOMPARE(checkedItems(kAiLevelItems), QStringList{"Amateur1"});
+        action("Texasholdem1")->trigger();
+        QCOMPARE(checkedItems(kNewGameItems), QStringList{});
+    }
+
+    void theButtonsStandReadyForTheFirstHand() {
+        TForm1& window = start();
+        struct Expected {
+            const char* name;
+            const char* caption;
+            bool enabled;
+            int left;
+        };
+        for (const Expected& e :
+             {Expected{"btnnew", "Deal", false, 24}, Expected{"btnstay", "Check", true, 80},
+              Expected{"btnbet", "Bet", true, 136}, Expected{"btnpass", "Fold", true, 192}}) {
+            auto* button = window.findChild<QPushButton*>(QLatin1String(e.name));
+            QVERIFY2(button, e.name);
+            QCOMPARE(button->text(), QLatin1String(e.caption));
+            QCOMPARE(button->isEnabled(), e.enabled);
+            QCOMPARE(button->geometry(), QRect(e.left, 408, 57, 25));
+        }
+    }
+
+    void theTableIsFixedAndHoldsEveryControl() {
+        TForm1& window = start();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        const QRect client = window.centralWidget()->rect();
+        for (auto* widget : window.centralWidget()->findChildren<QWidget*>()) {
+            QVERIFY2(client.contains(widget->geometry()), qPrintable(widget->objectName()));
+        }
+        auto* freak = window.findChild<QLabel*>(QStringLiteral("freakcash"));
+        QCOMPARE(freak->pos(), QPoint(32, 16));
+        QCOMPARE(freak->font().pixelSize(), 11);
+        QCOMPARE(freak->palette().color(QPalette::WindowText), QColor(Qt::white));
+        auto* result = window.findChild<QLabel*>(QStringLiteral("theresult"));
+        QCOMPARE(result->font().pixelSize(), 16);
+        QVERIFY(result->font().bold());
+        QCOMPARE(result->palette().color(QPalette::WindowText), QColor(Qt::yellow));
+    }
+
+    void aFirstHoldemHandIsDealt() {
+        const TableState& s = start().game().state();
+        QCOMPARE(s.variant, Variant::TexasHoldem);
+        QCOMPARE(s.bettingRound, 1);
+        QVERIFY(!(s.hand[Seat::You][0] == s.hand[Seat::You][1]));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
