@@ -1,0 +1,70 @@
+// Starts a window on the offscreen platform and quits right after its first
+// paint, so that a whole-process timer sees the cost of getting to the table.
+//   startup_probe trelvane   the real main window, settings file and first deal
+//   startup_probe bare       a plain window with the same menu bar, for comparison
+
+#include "shell/application.h"
+#include "shell/main_menu.h"
+#include "shell/table_controls.h"
+
+#include <cstring>
+#include <memory>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTimer>
+
+namespace {
+
+// Quits the event loop once the watched widget has painted for the first time.
+class FirstPaintQuits final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+std::unique_ptr<QMainWindow> bareWindow() {
+    auto window = std::make_unique<QMainWindow>();
+    for (const trelvane::MenuSpec& spec : trelvane::kMainMenu) {
+        QMenu* menu = window->menuBar()->addMenu(QString::fromUtf8(spec.caption));
+        for (const trelvane::MenuItemSpec& item : spec.items) {
+            menu->addAction(QString::fromUtf8(item.caption))->setCheckable(true);
+        }
+    }
+    window->menuBar()->addAction(QStringLiteral("Help"));
+    auto* client = new QWidget(window.get());
+    client->setFixedSize(trelvane::kClientWidth, trelvane::kClientHeight);
+    window->setCentralWidget(client);
+    return window;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
+    QApplication app(argc, argv);
+    trelvane::configureApplication(app);
+
+    std::unique_ptr<trelvane::MainWindowHost> host;
+    std::unique_ptr<QMainWindow> plain;
+    QMainWindow* window = nullptr;
+    if (bare) {
+        plain = bareWindow();
+        window = plain.get();
+    } else {
+        host = trelvane::createMainWindow();
+        if (!host) {
+            return 1;
+        }
+        window = &host->window();
+    }
+    FirstPaintQuits quitter;
+    window->centralWidget()->installEventFilter(&quitter);
+    window->show();
+    return QApplication::exec();
+}
