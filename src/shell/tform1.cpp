@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <type_traits>
 
 #include <QAction>
 #include <QActionGroup>
@@ -21,25 +22,19 @@ namespace trelvane {
 
 namespace {
 
-constexpr bool labelSpecsFollowTheLabelOrder() {
-    for (std::size_t i = 0; i < kLabelSpecs.size(); ++i) {
-        if (kLabelSpecs[i].label != static_cast<Label>(i)) {
+// The control tables are looked up by their enum, so entry i must be control i.
+template <typename Specs, typename Member>
+constexpr bool indexedByEnum(const Specs& specs, Member member) {
+    using Enum = std::remove_cvref_t<decltype(specs[0].*member)>;
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        if (specs[i].*member != static_cast<Enum>(i)) {
             return false;
         }
     }
     return true;
 }
-static_assert(labelSpecsFollowTheLabelOrder(), "kLabelSpecs is indexed by Label");
-
-constexpr bool buttonSpecsFollowTheButtonOrder() {
-    for (std::size_t i = 0; i < kButtonSpecs.size(); ++i) {
-        if (kButtonSpecs[i].button != static_cast<Button>(i)) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(buttonSpecsFollowTheButtonOrder(), "kButtonSpecs is indexed by Button");
+static_assert(indexedByEnum(kLabelSpecs, &LabelSpec::label));
+static_assert(indexedByEnum(kButtonSpecs, &ButtonSpec::button));
 
 // Tahoma 8 pt on the desktop it was designed for; elsewhere the closest sans
 // font at the same 11 pixels.
