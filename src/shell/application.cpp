@@ -17,7 +17,7 @@ void configureApplication(QApplication& app) {
 std::unique_ptr<MainWindowHost> createMainWindow() {
     try {
         return std::make_unique<MainWindowHost>();
-    } catch (const SettingsWriteError& error) {
+    } catch (const std::exception& error) {
         QMessageBox::critical(nullptr, QApplication::applicationDisplayName(),
                               QString::fromStdString(error.what()));
         return nullptr;
