@@ -3,6 +3,7 @@
 #include "eval/evaluator.h"
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace trelvane {

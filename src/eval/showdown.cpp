@@ -5,6 +5,7 @@
 #include "table/seat_controls.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace trelvane {
