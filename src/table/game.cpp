@@ -85,7 +85,8 @@ void Game::collectAntes() {
     }
     state_.pot = state_.activeSeats * state_.ante;
     for (Seat seat : kAllSeats) {
-        if (state_.cash[seat] > 0) {
+        state_.dealtIn[seat] = state_.cash[seat] > 0;
+        if (state_.dealtIn[seat]) {
             state_.cash[seat] -= state_.ante;
         }
     }
@@ -93,6 +94,11 @@ void Game::collectAntes() {
 
 void Game::showCash() {
     view_.setLabelText(Label::betsize, std::to_string(state_.pot));
+    showSeatCash();
+}
+
+// The opponents first, then the human.
+void Game::showSeatCash() {
     for (Seat seat : kOpponents) {
         view_.setLabelText(kSeatControls[seat].cash, std::to_string(state_.cash[seat]));
     }

@@ -32,11 +32,21 @@ public:
     // Recomputes noShowdown, then has the view draw every visible card.
     void paintCards();
 
+    // Hand evaluation and showdown (eval/).
+    // Values evalCards into evalResult and the three draw flags.
+    void evaluateHand();
+    // Ends a hand that was not won by folds: shows, names, announces and pays.
+    void showdown();
+
 private:
     void readSettings();
     void writeSettings();
     void collectAntes();
     void showCash();
+    void showSeatCash();
+    void valueEverySeat();
+    void nameSeatsStillIn(const PerSeat<bool>& inHand);
+    void payWinners();
 
     TableState state_{};
     TableView& view_;

@@ -43,6 +43,8 @@ struct TableState {
     // Per-seat flags of the current hand.
     PerSeat<bool> folded{};
     PerSeat<bool> raised{};
+    // Had cash when the antes of this hand were collected.
+    PerSeat<bool> dealtIn{};
 
     // What the opponents and the showdown reason with.
     PerSeat<int> handValue{};

@@ -26,6 +26,7 @@ TEST_F(StartUp, WithDefaultSettingsEverySeatShows299AndThePotSix) {
     for (Seat seat : kAllSeats) {
         EXPECT_EQ(s.cash[seat], 299);
         EXPECT_EQ(view.text(kSeatControls[seat].cash), "299");
+        EXPECT_TRUE(s.dealtIn[seat]);
     }
     EXPECT_EQ(s.pot, 6);
     EXPECT_EQ(s.activeSeats, 6);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "table/card.h"
+
+#include <array>
+
+namespace trelvane {
+
+// A hand's value: a category base plus one rank, compared as a plain integer.
+// High card r, one pair 100 + r, two pairs 200 + r, three of a kind 300 + r,
+// straight 400 + r, flush 450 + r, full house 500 + r, four of a kind 800 + r,
+// straight flush 1000. Kickers and second ranks are not part of it.
+inline constexpr int kOnePair = 100;
+inline constexpr int kTwoPairs = 200;
+inline constexpr int kThreeOfAKind = 300;
+inline constexpr int kStraight = 400;
+inline constexpr int kFlush = 450;
+inline constexpr int kFullHouse = 500;
+inline constexpr int kFourOfAKind = 800;
+inline constexpr int kStraightFlush = 1000;
+
+// The value of seven card slots and the side results the opponents read:
+// a run of four ranks, four cards of one suit, two cards of one suit.
+struct Evaluation {
+    int value;
+    bool straightDraw;
+    bool flushDraw;
+    bool twoSuited;
+};
+
+// Values seven slots of real cards and placeholders (the same negative number as
+// suit and rank, all different, none -1, no two one apart). In betting round 4
+// the straight and flush draws no longer count and come back clear.
+Evaluation evaluateCards(const std::array<Card, 7>& cards, int bettingRound);
+
+} // namespace trelvane

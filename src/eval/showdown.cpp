@@ -1,0 +1,117 @@
+#include "eval/evaluator.h"
+#include "eval/hand_names.h"
+#include "eval/result_text.h"
+#include "table/game.h"
+#include "table/seat_controls.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace trelvane {
+
+namespace {
+
+// What a seat out of the showdown scores: all different, all below any hand.
+inline constexpr PerSeat<int> kOutValue = {{{-180, -150, -120, -170, -110, -115}}};
+
+// The order in which the remaining hands are named on the table.
+inline constexpr std::array<Seat, kSeatCount> kNamingOrder = {
+    Seat::Freak, Seat::Geek, Seat::You, Seat::Master, Seat::Champ, Seat::Pinhead};
+
+// A seat that folded, or whose cash the betting of this hand used up, is out.
+// When that leaves nobody, the money is still won at the table: every seat that
+// was dealt in and did not fold shows its cards.
+PerSeat<bool> seatsInShowdown(const TableState& s) {
+    PerSeat<bool> in{};
+    for (Seat seat : kAllSeats) {
+        in[seat] = !s.folded[seat] && s.cash[seat] > 0;
+    }
+    if (std::none_of(in.begin(), in.end(), [](bool b) { return b; })) {
+        for (Seat seat : kAllSeats) {
+            in[seat] = !s.folded[seat] && s.dealtIn[seat];
+        }
+    }
+    return in;
+}
+
+PerSeat<bool> winnersOf(const PerSeat<int>& handValue) {
+    const int best = *std::max_element(handValue.begin(), handValue.end());
+    PerSeat<bool> winners{};
+    for (Seat seat : kAllSeats) {
+        winners[seat] = handValue[seat] == best;
+    }
+    return winners;
+}
+
+} // namespace
+
+void Game::evaluateHand() {
+    const Evaluation e = evaluateCards(state_.evalCards, state_.bettingRound);
+    state_.evalResult = e.value;
+    state_.straightDraw = e.straightDraw;
+    state_.flushDraw = e.flushDraw;
+    state_.twoSuited = e.twoSuited;
+}
+
+void Game::showdown() {
+    valueEverySeat();
+    paintCards();
+    nameSeatsStillIn(seatsInShowdown(state_));
+    if (state_.noShowdown) {
+        // The last opponent's cards stay hidden, and so does what they were.
+        for (Seat seat : kAllSeats) {
+            view_.setLabelText(kSeatControls[seat].status, "");
+        }
+    }
+    payWinners();
+    showSeatCash();
+    view_.setButtonEnabled(Button::btnnew, true);
+    view_.setButtonEnabled(Button::btnbet, false);
+    view_.setButtonEnabled(Button::btnpass, false);
+    view_.setButtonEnabled(Button::btnstay, false);
+}
+
+// Every seat, out or not, is valued from its own cards (and the board in hold'em).
+void Game::valueEverySeat() {
+    const bool holdem = state_.variant == Variant::TexasHoldem;
+    if (holdem) {
+        std::copy(state_.board.begin() + 2, state_.board.end(), state_.evalCards.begin() + 2);
+    }
+    const auto ownSlots = holdem ? 2 : 7;
+    for (Seat seat : kAllSeats) {
+        const CardSlots& hand = state_.hand[seat];
+        std::copy(hand.begin(), hand.begin() + ownSlots, state_.evalCards.begin());
+        evaluateHand();
+        state_.handValue[seat] = state_.evalResult;
+    }
+}
+
+// A seat that is out keeps its status text (its fold, say) and can win nothing.
+void Game::nameSeatsStillIn(const PerSeat<bool>& inHand) {
+    for (Seat seat : kNamingOrder) {
+        if (!inHand[seat]) {
+            state_.handValue[seat] = kOutValue[seat];
+            continue;
+        }
+        const std::string name = handName(state_.handValue[seat]);
+        if (!name.empty()) {
+            view_.setLabelText(kSeatControls[seat].status, name);
+        }
+    }
+}
+
+// Equal best values share the pot; what integer division leaves over is lost.
+void Game::payWinners() {
+    const PerSeat<bool> winners = winnersOf(state_.handValue);
+    view_.setLabelText(Label::theresult, resultText(winners));
+    const int count = static_cast<int>(std::count(winners.begin(), winners.end(), true));
+    const int share = state_.pot / count;
+    for (Seat seat : kAllSeats) {
+        if (winners[seat]) {
+            state_.cash[seat] += share;
+        }
+    }
+}
+
+} // namespace trelvane
