@@ -3,13 +3,13 @@
 #include "table/card.h"
 #include "table/card_layout.h"
 
+#include <cmath>
+
 #include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStandardPaths>
 #include <QSvgRenderer>
-
-#include <cmath>
 
 namespace trelvane {
 
@@ -19,8 +19,8 @@ constexpr std::array<const char*, kSuits> kSuitNames = {"club", "diamond", "hear
 // Rank 0 is the Two; the deck names the ace 1 and the court cards by name.
 constexpr std::array<const char*, kRanks> kRankNames = {
     "2", "3", "4", "5", "6", "7", "8", "9", "10", "jack", "queen", "king", "1"};
-constexpr std::array<const char*, kRanks> kRankLetters = {
-    "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
+constexpr std::array<const char*, kRanks> kRankLetters = {"2", "3",  "4", "5", "6", "7", "8",
+                                                          "9", "10", "J", "Q", "K", "A"};
 // Clubs, diamonds, hearts, spades.
 constexpr std::array<char16_t, kSuits> kSuitSymbols = {u'\u2663', u'\u2666', u'\u2665', u'\u2660'};
 
@@ -91,8 +91,9 @@ QString CardArt::elementId(int index) {
     if (index == cardBackImage) {
         return QStringLiteral("back");
     }
-    return QStringLiteral("%1_%2").arg(QLatin1String(kRankNames[static_cast<size_t>(index % kRanks)]),
-                                       QLatin1String(kSuitNames[static_cast<size_t>(index / kRanks)]));
+    return QStringLiteral("%1_%2").arg(
+        QLatin1String(kRankNames[static_cast<size_t>(index % kRanks)]),
+        QLatin1String(kSuitNames[static_cast<size_t>(index / kRanks)]));
 }
 
 CardArt::CardArt(qreal devicePixelRatio, const QString& deckPath) : ratio_(devicePixelRatio) {

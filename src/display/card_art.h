@@ -1,9 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include <QImage>
 #include <QString>
-
-#include <array>
 
 namespace trelvane {
 

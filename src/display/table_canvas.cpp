@@ -1,11 +1,11 @@
 #include "display/table_canvas.h"
 
+#include <cmath>
+#include <cstring>
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
-
-#include <cmath>
-#include <cstring>
 
 namespace trelvane {
 
@@ -134,10 +134,9 @@ void TableCanvas::roundCardCorners(int x, int y) {
 // One table pixel, which is ratio x ratio pixels of the picture.
 void TableCanvas::setBlack(int x, int y) {
     const qreal ratio = table_.devicePixelRatio();
-    const QRect block =
-        QRect(QPoint(toDevice(x, ratio), toDevice(y, ratio)),
-              QPoint(toDevice(x + 1, ratio) - 1, toDevice(y + 1, ratio) - 1)) &
-        table_.rect();
+    const QRect block = QRect(QPoint(toDevice(x, ratio), toDevice(y, ratio)),
+                              QPoint(toDevice(x + 1, ratio) - 1, toDevice(y + 1, ratio) - 1)) &
+                        table_.rect();
     for (int row = block.top(); row <= block.bottom(); ++row) {
         auto* line = reinterpret_cast<QRgb*>(table_.scanLine(row));
         for (int col = block.left(); col <= block.right(); ++col) {
@@ -153,10 +152,10 @@ void TableCanvas::fillWithBrush(const TableRect& rect) {
         return; // nothing has been painted yet; the first paint event fills the table
     }
     const qreal ratio = table_.devicePixelRatio();
-    const QRect target = QRect(QPoint(toDevice(rect.left, ratio), toDevice(rect.top, ratio)),
-                               QPoint(toDevice(rect.right, ratio) - 1,
-                                      toDevice(rect.bottom, ratio) - 1)) &
-                         table_.rect();
+    const QRect target =
+        QRect(QPoint(toDevice(rect.left, ratio), toDevice(rect.top, ratio)),
+              QPoint(toDevice(rect.right, ratio) - 1, toDevice(rect.bottom, ratio) - 1)) &
+        table_.rect();
     const int tileWidth = brush_.width();
     const int tileHeight = brush_.height();
     for (int row = target.top(); row <= target.bottom(); ++row) {
@@ -188,8 +187,7 @@ void TableCanvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRectF area = event->rect();
     const qreal ratio = table_.devicePixelRatio();
-    painter.drawImage(area, table_,
-                      QRectF(area.topLeft() * ratio, area.size() * ratio));
+    painter.drawImage(area, table_, QRectF(area.topLeft() * ratio, area.size() * ratio));
 }
 
 } // namespace trelvane

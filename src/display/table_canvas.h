@@ -6,11 +6,11 @@
 #include "table/table_state.h"
 #include "table/table_view.h"
 
+#include <optional>
+
 #include <QImage>
 #include <QString>
 #include <QWidget>
-
-#include <optional>
 
 namespace trelvane {
 

@@ -1,11 +1,11 @@
 #include "display/table_tiles.h"
 
-#include <QColor>
-
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <numbers>
+
+#include <QColor>
 
 namespace trelvane {
 
@@ -17,7 +17,7 @@ namespace {
 struct TilePoint {
     double u;
     double v;
-    double width;  // the tile's size in table pixels, to size features by
+    double width; // the tile's size in table pixels, to size features by
     double height;
 };
 
@@ -84,7 +84,8 @@ QRgb felt(const TilePoint& p) {
     const int cy = qMax(1, static_cast<int>(p.height / 12));
     const double cloud = fractal(p.u, p.v, cx, cy, 3, 11);
     // Per-pixel fibre grain on a lattice of one table pixel.
-    const double grain = hash(static_cast<int>(p.u * p.width), static_cast<int>(p.v * p.height), 12);
+    const double grain =
+        hash(static_cast<int>(p.u * p.width), static_cast<int>(p.v * p.height), 12);
     return shade(28, 110, 52, 0.85 + 0.2 * cloud + 0.08 * grain);
 }
 
@@ -166,8 +167,8 @@ QImage renderTile(int width, int height, qreal ratio, const Texture& texture) {
     for (int y = 0; y < h; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < w; ++x) {
-            line[x] = texture(TilePoint{(x + 0.5) / w, (y + 0.5) / h, double(width),
-                                        double(height)});
+            line[x] =
+                texture(TilePoint{(x + 0.5) / w, (y + 0.5) / h, double(width), double(height)});
         }
     }
     return image;

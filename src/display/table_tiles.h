@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QImage>
-
 #include <array>
+
+#include <QImage>
 
 namespace trelvane {
 

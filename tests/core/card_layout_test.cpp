@@ -100,6 +100,10 @@ struct LayoutCase {
     std::vector<PlacedCard> expected;
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 void nothing(TableState&) {}
 
 std::vector<PlacedCard> pinheadHoldemBacks() {
