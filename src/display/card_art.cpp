@@ -3,11 +3,8 @@
 #include "table/card.h"
 #include "table/card_layout.h"
 
-#include <cmath>
-
 #include <QFileInfo>
 #include <QPainter>
-#include <QPainterPath>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 

@@ -1,6 +1,5 @@
 #include "display/table_canvas.h"
 
-#include <cmath>
 #include <cstring>
 
 #include <QPaintEvent>

@@ -3,6 +3,7 @@
 #include "display/table_tiles.h"
 #include "table/card_layout.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
