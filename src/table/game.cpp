@@ -1,5 +1,6 @@
 #include "table/game.h"
 
+#include "table/card_layout.h"
 #include "table/seat_controls.h"
 
 #include <chrono>
@@ -106,8 +107,7 @@ void Game::showSeatCash() {
 }
 
 void Game::paintCards() {
-    // Only one opponent left after the human's fold: nothing of theirs is revealed.
-    state_.noShowdown = state_.folded[Seat::You] && state_.seatsOut == 4;
+    state_.noShowdown = noShowdownFor(state_);
     view_.paintCards();
 }
 

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "display/card_art.h"
+#include "display/table_tiles.h"
+#include "table/card_layout.h"
+#include "table/table_state.h"
+#include "table/table_view.h"
+
+#include <optional>
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+namespace trelvane {
+
+// The table the cards are dealt onto. It keeps its own picture of the table (in
+// table pixels, at the screen's device pixel ratio) that the game draws into
+// whenever it likes, as onto a canvas that nothing clears behind its back; a
+// paint event repaints the whole table from the state and shows it.
+class TableCanvas : public QWidget {
+    Q_OBJECT
+
+public:
+    // deckPath names the SVG card deck; an empty or missing one gives the plain deck.
+    explicit TableCanvas(QWidget* parent = nullptr,
+                         const QString& deckPath = CardArt::standardDeckPath());
+
+    // The state painted from; it must outlive the canvas and is never changed here.
+    void setTable(const TableState& state);
+
+    // A fixed device pixel ratio instead of the screen's (0 follows the screen again).
+    void setDevicePixelRatioOverride(qreal ratio);
+
+    // The paint event: background, then every card.
+    void redraw();
+    // Covers the whole table with the chosen tile, which becomes the canvas brush.
+    void paintBackground();
+    // Draws every visible card over whatever the table shows; never erases.
+    void paintCards();
+    // Wipes one region back to the tile of the last paintBackground.
+    void clearRegion(Region region);
+    // Draws one card picture with its top-left corner at (x, y), then rounds its corners.
+    void drawCard(int picture, int x, int y);
+    // Blacks the corner pixel and its two edge neighbours at each corner of the
+    // card at (x, y), so that the table's black shows through as rounded corners.
+    void roundCardCorners(int x, int y);
+
+    // The picture of the table as last drawn.
+    const QImage& image() const { return table_; }
+    qreal tableDevicePixelRatio() const;
+    const CardArt& cardArt();
+    const TableTiles& tiles();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void prepareTable();
+    void fillWithBrush(const TableRect& rect);
+    void setBlack(int x, int y);
+    void showTable();
+
+    QString deckPath_;
+    const TableState* state_ = nullptr;
+    qreal ratioOverride_ = 0;
+    std::optional<CardArt> art_;
+    std::optional<TableTiles> tiles_;
+    QImage table_;
+    // The canvas brush: the tile of the last paintBackground, anchored at the
+    // window's origin so that a wiped region lines up with the table around it.
+    QImage brush_;
+    bool painting_ = false;
+};
+
+} // namespace trelvane

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+
+#include <QImage>
+
+namespace trelvane {
+
+// The table backgrounds, drawn procedurally at start-up: six 140 x 110 tiles
+// (0 green felt, 1 light wood, 2 red bricks, 3 navy cloth, 4 dark wood, 5 grey
+// shingles) and the 60 x 60 casino felt. Each is rendered at one device pixel
+// ratio, is the same on every run, and repeats without a visible seam.
+class TableTiles {
+public:
+    static constexpr int kBackCount = 6;
+    static constexpr int kBackWidth = 140;
+    static constexpr int kBackHeight = 110;
+    static constexpr int kCasinoSize = 60;
+
+    explicit TableTiles(qreal devicePixelRatio);
+
+    const QImage& back(int index) const { return backs_.at(static_cast<size_t>(index)); }
+    const QImage& casino() const { return casino_; }
+    qreal devicePixelRatio() const { return ratio_; }
+
+    // The tile a "Color" setting paints: 0 the casino felt, 1 to 5 that back,
+    // and anything else (a hand-edited settings file) the casino felt too.
+    const QImage& forBackground(int backgroundIndex) const;
+
+private:
+    qreal ratio_;
+    std::array<QImage, kBackCount> backs_;
+    QImage casino_;
+};
+
+} // namespace trelvane

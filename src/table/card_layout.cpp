@@ -1,0 +1,145 @@
+#include "table/card_layout.h"
+
+namespace trelvane {
+
+namespace {
+
+// Where a seat's first card goes and how far each further card moves right.
+struct CardRow {
+    int x;
+    int y;
+    int step;
+};
+
+// Hold'em: two hole cards side by side with a gap.
+inline constexpr PerSeat<CardRow> kHoldemRows = {{{
+    {25, 275, 75},  // You
+    {15, 65, 75},   // Freak
+    {220, 65, 75},  // Geek
+    {425, 65, 75},  // Master
+    {625, 65, 75},  // Champ
+    {625, 275, 75}, // Pinhead
+}}};
+
+// Stud: the human's row overlaps loosely; the opponents' rows are fanned so that
+// only each card's index strip stays visible under the next.
+inline constexpr PerSeat<CardRow> kStudRows = {{{
+    {25, 275, 30},  // You
+    {10, 65, 15},   // Freak
+    {215, 65, 15},  // Geek
+    {420, 65, 15},  // Master
+    {620, 65, 15},  // Champ
+    {620, 275, 15}, // Pinhead
+}}};
+
+inline constexpr int kHoleCards = 2;
+inline constexpr int kBoardFirstSlot = 2;
+inline constexpr int kBoardX = 310;
+inline constexpr int kBoardY = 250;
+inline constexpr int kBoardStep = 40;
+
+inline constexpr int kHoldemLastRound = 5;
+inline constexpr int kStudLastRound = 6;
+inline constexpr int kStudRounds = 6;
+inline constexpr int kStudSlots = 7;
+
+bool seatIsDrawn(const TableState& state, Seat seat) {
+    return !state.folded[seat] && state.cash[seat] > 0;
+}
+
+PlacedCard placed(const Card& card, const CardRow& row, int slot, bool faceUp) {
+    return PlacedCard{faceUp ? pictureOf(card) : cardBackImage, row.x + row.step * slot, row.y,
+                      faceUp};
+}
+
+// How many community cards each hold'em round shows, rounds 1 to 5.
+int boardCardsShown(int bettingRound, bool noShowdown) {
+    switch (bettingRound) {
+    case 2:
+        return 3;
+    case 3:
+        return 4;
+    case 4:
+    case 5:
+        return noShowdown ? 0 : 5;
+    default:
+        return 0;
+    }
+}
+
+void placeHoldem(const TableState& state, bool noShowdown, std::vector<PlacedCard>& out) {
+    const bool opponentsShown = state.bettingRound == kHoldemLastRound && !noShowdown;
+    for (int slot = 0; slot < kHoleCards; ++slot) {
+        for (Seat seat : kAllSeats) {
+            if (!seatIsDrawn(state, seat)) {
+                continue;
+            }
+            const bool faceUp = seat == Seat::You || opponentsShown;
+            out.push_back(placed(state.hand[seat][slot], kHoldemRows[seat], slot, faceUp));
+        }
+    }
+    const int shown = boardCardsShown(state.bettingRound, noShowdown);
+    for (int k = 0; k < shown; ++k) {
+        const Card& card = state.board[kBoardFirstSlot + k];
+        out.push_back(PlacedCard{pictureOf(card), kBoardX + kBoardStep * k, kBoardY, true});
+    }
+}
+
+// Stud rounds 1 to 6: how many slots are on the table, and which opponent slots
+// lie face down (a bit per slot).
+struct StudRound {
+    int slotsShown;
+    unsigned faceDownSlots;
+};
+
+inline constexpr std::array<StudRound, kStudRounds> kStudRoundsShown = {{
+    {3, 0b0000011},
+    {4, 0b0000011},
+    {5, 0b0000011},
+    {6, 0b0000011},
+    {7, 0b1000011}, // the last card comes face down
+    {7, 0b0000000}, // hand over: everything turns up
+}};
+
+void placeStud(const TableState& state, bool noShowdown, std::vector<PlacedCard>& out) {
+    if (state.bettingRound < 1 || state.bettingRound > kStudRounds) {
+        return;
+    }
+    const StudRound round = kStudRoundsShown[static_cast<std::size_t>(state.bettingRound - 1)];
+    if (seatIsDrawn(state, Seat::You)) {
+        for (int slot = 0; slot < round.slotsShown; ++slot) {
+            out.push_back(placed(state.hand[Seat::You][slot], kStudRows[Seat::You], slot, true));
+        }
+    }
+    if (state.bettingRound == kStudLastRound && noShowdown) {
+        return;
+    }
+    for (int slot = 0; slot < round.slotsShown; ++slot) {
+        const bool faceUp = (round.faceDownSlots & (1u << slot)) == 0;
+        for (Seat seat : kOpponents) {
+            if (seatIsDrawn(state, seat)) {
+                out.push_back(placed(state.hand[seat][slot], kStudRows[seat], slot, faceUp));
+            }
+        }
+    }
+}
+
+} // namespace
+
+bool noShowdownFor(const TableState& state) {
+    return state.folded[Seat::You] && state.seatsOut == 4;
+}
+
+std::vector<PlacedCard> cardsToPaint(const TableState& state) {
+    std::vector<PlacedCard> cards;
+    cards.reserve(kSeatCount * kStudSlots);
+    const bool noShowdown = noShowdownFor(state);
+    if (state.variant == Variant::TexasHoldem) {
+        placeHoldem(state, noShowdown, cards);
+    } else {
+        placeStud(state, noShowdown, cards);
+    }
+    return cards;
+}
+
+} // namespace trelvane

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "table/seat.h"
+#include "table/table_state.h"
+#include "table/table_view.h"
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+namespace trelvane {
+
+// Every card picture, face or back, is this size in table pixels.
+inline constexpr int kCardWidth = 71;
+inline constexpr int kCardHeight = 96;
+
+// One card as it goes onto the table: which picture, its top-left corner, and
+// whether it shows its face (a face-down card's picture is cardBackImage).
+struct PlacedCard {
+    int picture;
+    int x;
+    int y;
+    bool faceUp;
+
+    friend bool operator==(const PlacedCard&, const PlacedCard&) = default;
+};
+
+// A rectangle of the table in window pixels; right and bottom are exclusive.
+struct TableRect {
+    int left;
+    int top;
+    int right;
+    int bottom;
+
+    constexpr int width() const { return right - left; }
+    constexpr int height() const { return bottom - top; }
+    friend bool operator==(const TableRect&, const TableRect&) = default;
+};
+
+// The rectangles the game wipes back to the background, in Region order.
+// Freak's and Geek's overlap by 10 pixels; Geek's, Master's and Champ's meet.
+inline constexpr std::array<TableRect, 9> kRegionRects = {{
+    {0, 0, 800, 600},     // tableArea
+    {300, 200, 600, 430}, // boardArea
+    {10, 65, 210, 165},   // freakArea
+    {200, 65, 400, 165},  // geekArea
+    {400, 65, 600, 165},  // masterArea
+    {600, 65, 800, 165},  // champArea
+    {600, 275, 800, 400}, // pinheadArea
+    {10, 275, 280, 395},  // playerArea: the whole stud row
+    {10, 275, 180, 395},  // playerHoleArea: the two hold'em cards
+}};
+
+constexpr TableRect regionRect(Region region) {
+    return kRegionRects[static_cast<std::size_t>(region)];
+}
+
+// True when the human has folded and exactly one opponent is left in the hand:
+// that opponent's cards are then never revealed.
+bool noShowdownFor(const TableState& state);
+
+// Every card the table shows for this state, in the order it must be drawn
+// (a later card covers an earlier one where they overlap). Seats that folded or
+// have no cash are left out. noShowdown is worked out from the state itself.
+std::vector<PlacedCard> cardsToPaint(const TableState& state);
+
+} // namespace trelvane
