@@ -1,5 +1,6 @@
 #include "shell/tform1.h"
 
+#include "display/table_canvas.h"
 #include "shell/main_menu.h"
 
 #include <algorithm>
@@ -89,13 +90,10 @@ TForm1::TForm1(SettingsStore& settings, SoundPlayer& sounds, RandomSource& rando
 TForm1::~TForm1() = default;
 
 void TForm1::buildTable() {
-    table_ = new QWidget(this);
+    table_ = new TableCanvas(this);
     table_->setObjectName(QStringLiteral("table"));
     table_->setFixedSize(kClientWidth, kClientHeight);
-    table_->setAutoFillBackground(true);
-    QPalette palette = table_->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    table_->setPalette(palette);
+    table_->setTable(game_.state());
     setCentralWidget(table_);
 
     for (const LabelSpec& spec : kLabelSpecs) {
@@ -212,9 +210,13 @@ void TForm1::setInitialCashEnabled(bool enabled) {
     }
 }
 
-void TForm1::clearRegion(Region) {}
+void TForm1::clearRegion(Region region) {
+    table_->clearRegion(region);
+}
 
-void TForm1::paintCards() {}
+void TForm1::paintCards() {
+    table_->paintCards();
+}
 
 void TForm1::repaintNow() {
     table_->repaint();

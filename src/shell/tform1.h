@@ -15,6 +15,10 @@ class QLabel;
 class QPushButton;
 
 namespace trelvane {
+class TableCanvas;
+}
+
+namespace trelvane {
 
 // The main window: builds the table's controls and menu, owns the Game, shows
 // what the game tells it through TableView and hands every click to the game.
@@ -29,6 +33,7 @@ public:
     ~TForm1() override;
 
     const Game& game() const { return game_; }
+    TableCanvas& canvas() const { return *table_; }
 
     // TableView
     void setLabelText(Label label, const std::string& text) override;
@@ -54,7 +59,7 @@ private:
     QLabel* label(Label label) const;
     QPushButton* button(Button button) const;
 
-    QWidget* table_ = nullptr;
+    TableCanvas* table_ = nullptr;
     std::array<QLabel*, kLabelSpecs.size()> labels_{};
     std::array<QPushButton*, kButtonSpecs.size()> buttons_{};
     Game game_;
