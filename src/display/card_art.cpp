@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStandardPaths>
 #include <QSvgRenderer>
+#include <QThread>
 
 namespace trelvane {
 
@@ -93,11 +94,57 @@ QString CardArt::elementId(int index) {
         QLatin1String(kSuitNames[static_cast<size_t>(index / kRanks)]));
 }
 
-CardArt::CardArt(qreal devicePixelRatio, const QString& deckPath) : ratio_(devicePixelRatio) {
-    fromSvgDeck_ = renderSvgDeck(deckPath);
-    if (!fromSvgDeck_) {
-        drawPlainDeck();
+namespace {
+
+// Only complete decks are used, so that a table never mixes two styles of card.
+// The deck is handed to `owner`, the thread that draws with it.
+std::unique_ptr<QSvgRenderer> openDeck(const QString& deckPath, QThread* owner) {
+    if (deckPath.isEmpty() || !QFileInfo::exists(deckPath)) {
+        return nullptr;
     }
+    auto deck = std::make_unique<QSvgRenderer>(deckPath);
+    if (!deck->isValid()) {
+        return nullptr;
+    }
+    for (int index = 0; index < CardArt::kPictureCount; ++index) {
+        if (!deck->elementExists(CardArt::elementId(index))) {
+            return nullptr;
+        }
+    }
+    deck->moveToThread(owner);
+    return deck;
+}
+
+} // namespace
+
+CardArt::CardArt(qreal devicePixelRatio, const QString& deckPath)
+    : ratio_(devicePixelRatio),
+      reading_(std::async(std::launch::async, openDeck, deckPath, QThread::currentThread())) {}
+
+CardArt::~CardArt() = default;
+CardArt::CardArt(CardArt&&) noexcept = default;
+CardArt& CardArt::operator=(CardArt&&) noexcept = default;
+
+void CardArt::setDevicePixelRatio(qreal ratio) {
+    if (ratio != ratio_) {
+        ratio_ = ratio;
+        pictures_ = {};
+    }
+}
+
+QSvgRenderer* CardArt::deck() const {
+    if (reading_.valid()) {
+        deck_ = reading_.get();
+    }
+    return deck_.get();
+}
+
+const QImage& CardArt::picture(int index) const {
+    QImage& image = pictures_.at(static_cast<size_t>(index));
+    if (image.isNull()) {
+        image = render(index);
+    }
+    return image;
 }
 
 QImage CardArt::blankPicture() const {
@@ -107,37 +154,16 @@ QImage CardArt::blankPicture() const {
     return image;
 }
 
-bool CardArt::renderSvgDeck(const QString& deckPath) {
-    if (deckPath.isEmpty() || !QFileInfo::exists(deckPath)) {
-        return false;
-    }
-    QSvgRenderer deck(deckPath);
-    if (!deck.isValid()) {
-        return false;
-    }
-    for (int index = 0; index < kPictureCount; ++index) {
-        if (!deck.elementExists(elementId(index))) {
-            return false;
-        }
-    }
-    for (int index = 0; index < kPictureCount; ++index) {
-        QImage image = blankPicture();
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
+QImage CardArt::render(int index) const {
+    QImage image = blankPicture();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (QSvgRenderer* svg = deck()) {
         // The deck's cards have rounded corners; the white underneath keeps the
         // picture opaque and gives it the white corner pixel the table expects.
-        deck.render(&p, elementId(index), QRectF(0, 0, kCardWidth, kCardHeight));
-        pictures_[static_cast<size_t>(index)] = std::move(image);
-    }
-    return true;
-}
-
-void CardArt::drawPlainDeck() {
-    for (int index = 0; index < kPictureCount; ++index) {
-        QImage image = blankPicture();
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        svg->render(&p, elementId(index), QRectF(0, 0, kCardWidth, kCardHeight));
+    } else {
         p.setRenderHint(QPainter::TextAntialiasing);
         if (index == cardBackImage) {
             drawPlainBack(p);
@@ -145,8 +171,8 @@ void CardArt::drawPlainDeck() {
             drawPlainFace(p, index / kRanks, index % kRanks);
         }
         drawRim(p);
-        pictures_[static_cast<size_t>(index)] = std::move(image);
     }
+    return image;
 }
 
 } // namespace trelvane

@@ -21,7 +21,7 @@ int toDevice(int logical, qreal ratio) {
 } // namespace
 
 TableCanvas::TableCanvas(QWidget* parent, const QString& deckPath)
-    : QWidget(parent), deckPath_(deckPath) {
+    : QWidget(parent), art_(devicePixelRatioF(), deckPath) {
     // Every paint covers the whole widget, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -40,11 +40,8 @@ qreal TableCanvas::tableDevicePixelRatio() const {
 }
 
 const CardArt& TableCanvas::cardArt() {
-    const qreal ratio = tableDevicePixelRatio();
-    if (!art_ || art_->devicePixelRatio() != ratio) {
-        art_.emplace(ratio, deckPath_);
-    }
-    return *art_;
+    art_.setDevicePixelRatio(tableDevicePixelRatio());
+    return art_;
 }
 
 const TableTiles& TableCanvas::tiles() {

@@ -61,10 +61,9 @@ private:
     void setBlack(int x, int y);
     void showTable();
 
-    QString deckPath_;
     const TableState* state_ = nullptr;
     qreal ratioOverride_ = 0;
-    std::optional<CardArt> art_;
+    CardArt art_;
     std::optional<TableTiles> tiles_;
     QImage table_;
     // The canvas brush: the tile of the last paintBackground, anchored at the

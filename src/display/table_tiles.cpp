@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <numbers>
 
 #include <QColor>
@@ -21,7 +20,7 @@ struct TilePoint {
     double height;
 };
 
-using Texture = std::function<QRgb(const TilePoint&)>;
+using Texture = QRgb (*)(const TilePoint&);
 
 std::uint32_t mix(std::uint32_t h) {
     h ^= h >> 16;
@@ -159,7 +158,7 @@ QRgb greyShingles(const TilePoint& p) {
     return shade(128, 130, 136, 0.75 + 0.3 * tone + 0.12 * texture - 0.3 * down * down);
 }
 
-QImage renderTile(int width, int height, qreal ratio, const Texture& texture) {
+QImage renderTile(int width, int height, qreal ratio, Texture texture) {
     const int w = qRound(width * ratio);
     const int h = qRound(height * ratio);
     QImage image(w, h, QImage::Format_RGB32);
@@ -176,21 +175,34 @@ QImage renderTile(int width, int height, qreal ratio, const Texture& texture) {
 
 } // namespace
 
-TableTiles::TableTiles(qreal devicePixelRatio) : ratio_(devicePixelRatio) {
-    const std::array<Texture, kBackCount> textures = {felt,      lightWood, redBricks,
-                                                      navyCloth, darkWood,  greyShingles};
-    for (int i = 0; i < kBackCount; ++i) {
-        backs_[static_cast<size_t>(i)] =
-            renderTile(kBackWidth, kBackHeight, ratio_, textures[static_cast<size_t>(i)]);
+TableTiles::TableTiles(qreal devicePixelRatio) : ratio_(devicePixelRatio) {}
+
+const QImage& TableTiles::back(int index) const {
+    return tile(index);
+}
+
+const QImage& TableTiles::casino() const {
+    return tile(kCasinoSlot);
+}
+
+const QImage& TableTiles::tile(int slot) const {
+    static constexpr std::array<Texture, kBackCount + 1> kTextures = {
+        felt, lightWood, redBricks, navyCloth, darkWood, greyShingles, felt};
+    QImage& image = tiles_.at(static_cast<size_t>(slot));
+    if (image.isNull()) {
+        const bool casinoFelt = slot == kCasinoSlot;
+        image = renderTile(casinoFelt ? kCasinoSize : kBackWidth,
+                           casinoFelt ? kCasinoSize : kBackHeight, ratio_,
+                           kTextures[static_cast<size_t>(slot)]);
     }
-    casino_ = renderTile(kCasinoSize, kCasinoSize, ratio_, felt);
+    return image;
 }
 
 const QImage& TableTiles::forBackground(int backgroundIndex) const {
     if (backgroundIndex >= 1 && backgroundIndex < kBackCount) {
         return back(backgroundIndex);
     }
-    return casino_;
+    return casino();
 }
 
 } // namespace trelvane

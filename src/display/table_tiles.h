@@ -6,10 +6,11 @@
 
 namespace trelvane {
 
-// The table backgrounds, drawn procedurally at start-up: six 140 x 110 tiles
-// (0 green felt, 1 light wood, 2 red bricks, 3 navy cloth, 4 dark wood, 5 grey
-// shingles) and the 60 x 60 casino felt. Each is rendered at one device pixel
-// ratio, is the same on every run, and repeats without a visible seam.
+// The table backgrounds, drawn procedurally: six 140 x 110 tiles (0 green felt,
+// 1 light wood, 2 red bricks, 3 navy cloth, 4 dark wood, 5 grey shingles) and the
+// 60 x 60 casino felt. Each is rendered at one device pixel ratio the first time
+// it is asked for, so start-up pays only for the table's own; each is the same on
+// every run and repeats without a visible seam.
 class TableTiles {
 public:
     static constexpr int kBackCount = 6;
@@ -19,8 +20,8 @@ public:
 
     explicit TableTiles(qreal devicePixelRatio);
 
-    const QImage& back(int index) const { return backs_.at(static_cast<size_t>(index)); }
-    const QImage& casino() const { return casino_; }
+    const QImage& back(int index) const;
+    const QImage& casino() const;
     qreal devicePixelRatio() const { return ratio_; }
 
     // The tile a "Color" setting paints: 0 the casino felt, 1 to 5 that back,
@@ -28,9 +29,12 @@ public:
     const QImage& forBackground(int backgroundIndex) const;
 
 private:
+    // Slots 0 to 5 the backs, slot 6 the casino felt; null until first drawn.
+    static constexpr int kCasinoSlot = kBackCount;
+    const QImage& tile(int slot) const;
+
     qreal ratio_;
-    std::array<QImage, kBackCount> backs_;
-    QImage casino_;
+    mutable std::array<QImage, kBackCount + 1> tiles_;
 };
 
 } // namespace trelvane
