@@ -2,6 +2,7 @@
 // paint, so that a whole-process timer sees the cost of getting to the table.
 //   startup_probe trelvane   the real main window, settings file and first deal
 //   startup_probe bare       a plain window with the same menu bar, for comparison
+//   startup_probe trelvane FILE   also saves a picture of the window to FILE
 
 #include "shell/application.h"
 #include "shell/main_menu.h"
@@ -9,6 +10,7 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include <QApplication>
 #include <QMainWindow>
@@ -17,15 +19,28 @@
 
 namespace {
 
-// Quits the event loop once the watched widget has painted for the first time.
+// Quits the event loop once the watched widget has painted for the first time,
+// after saving a picture of `window` when asked to.
 class FirstPaintQuits final : public QObject {
 public:
+    FirstPaintQuits(QWidget* window, QString grabFile)
+        : window_(window), grabFile_(std::move(grabFile)) {}
+
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(0, qApp, [this] {
+                if (!grabFile_.isEmpty()) {
+                    window_->grab().save(grabFile_);
+                }
+                QCoreApplication::quit();
+            });
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    QWidget* window_;
+    QString grabFile_;
 };
 
 std::unique_ptr<QMainWindow> bareWindow() {
@@ -63,7 +78,7 @@ int main(int argc, char* argv[]) {
         }
         window = &host->window();
     }
-    FirstPaintQuits quitter;
+    FirstPaintQuits quitter(window, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
     window->centralWidget()->installEventFilter(&quitter);
     window->show();
     return QApplication::exec();
