@@ -1,3 +1,4 @@
+#include "display/table_canvas.h"
 #include "shell/application.h"
 #include "shell/main_menu.h"
 #include "shell/tform1.h"
@@ -258,6 +259,40 @@ private slots:
         QCOMPARE(result->font().pixelSize(), 16);
         QVERIFY(result->font().bold());
         QCOMPARE(result->palette().color(QPalette::WindowText), QColor(Qt::yellow));
+    }
+
+    void theStoredBackgroundAndTheFirstHandArePainted_data() {
+        QTest::addColumn<QByteArray>("color");
+        QTest::addColumn<int>("tileIndex"); // -1: the casino felt
+        QTest::newRow("green") << QByteArray("0") << -1;
+        QTest::newRow("navy") << QByteArray("3") << 3;
+        QTest::newRow("unknown") << QByteArray("9") << -1;
+    }
+    void theStoredBackgroundAndTheFirstHandArePainted() {
+        QFETCH(QByteArray, color);
+        QFETCH(int, tileIndex);
+        storeSettings("[Background]\nColor=" + color + "\n");
+        TForm1& window = start();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TableCanvas& canvas = window.canvas();
+        QTRY_VERIFY(!canvas.image().isNull());
+        const QImage& table = canvas.image();
+
+        // An empty stretch of the table between the board and Pinhead's cards.
+        const QImage& tile =
+            tileIndex < 0 ? canvas.tiles().casino() : canvas.tiles().back(tileIndex);
+        for (const QPoint p : {QPoint(450, 420), QPoint(520, 440), QPoint(610, 200)}) {
+            QCOMPARE(table.pixel(p), tile.pixel(p.x() % tile.width(), p.y() % tile.height()));
+        }
+        // The human's first card, face up at (25, 275), with its corners rounded.
+        const QImage& face =
+            canvas.cardArt().picture(pictureOf(window.game().state().hand[Seat::You][0]));
+        QCOMPARE(table.pixel(25 + 35, 275 + 48), face.pixel(35, 48));
+        for (const QPoint corner :
+             {QPoint(25, 275), QPoint(26, 275), QPoint(25, 276), QPoint(95, 370)}) {
+            QCOMPARE(table.pixel(corner), qRgb(0, 0, 0));
+        }
     }
 
     void aFirstHoldemHandIsDealt() {
