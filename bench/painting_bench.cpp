@@ -31,17 +31,35 @@ qreal ratioOf(const benchmark::State& state) {
     return static_cast<qreal>(state.range(0));
 }
 
+// Reading the deck and rendering all 53 pictures.
 void renderCardPictures(benchmark::State& state) {
     for (auto _ : state) {
         CardArt art(ratioOf(state));
-        benchmark::DoNotOptimize(art.picture(cardBackImage).constBits());
+        for (int picture = 0; picture < CardArt::kPictureCount; ++picture) {
+            benchmark::DoNotOptimize(art.picture(picture).constBits());
+        }
     }
 }
 BENCHMARK(renderCardPictures)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// What the first hold'em hand needs: the deck read, the back and two faces.
+void renderFirstHandPictures(benchmark::State& state) {
+    for (auto _ : state) {
+        CardArt art(ratioOf(state));
+        for (int picture : {cardBackImage, 0, 51}) {
+            benchmark::DoNotOptimize(art.picture(picture).constBits());
+        }
+    }
+}
+BENCHMARK(renderFirstHandPictures)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// All seven tiles: the six backs and the casino felt.
 void renderTiles(benchmark::State& state) {
     for (auto _ : state) {
         TableTiles tiles(ratioOf(state));
+        for (int back = 0; back < TableTiles::kBackCount; ++back) {
+            benchmark::DoNotOptimize(tiles.back(back).constBits());
+        }
         benchmark::DoNotOptimize(tiles.casino().constBits());
     }
 }
