@@ -52,19 +52,17 @@ PlacedCard placed(const Card& card, const CardRow& row, int slot, bool faceUp) {
                       faceUp};
 }
 
-// How many community cards each hold'em round shows, rounds 1 to 5.
+// How many community cards each hold'em round shows (index: bettingRound). From
+// the turn's round on, none show while the last opponent's hand stays hidden.
+inline constexpr std::array<int, 6> kBoardCardsShown = {0, 0, 3, 4, 5, 5};
+inline constexpr int kFirstHiddenBoardRound = 4;
+
 int boardCardsShown(int bettingRound, bool noShowdown) {
-    switch (bettingRound) {
-    case 2:
-        return 3;
-    case 3:
-        return 4;
-    case 4:
-    case 5:
-        return noShowdown ? 0 : 5;
-    default:
+    if (bettingRound < 0 || bettingRound >= static_cast<int>(kBoardCardsShown.size()) ||
+        (noShowdown && bettingRound >= kFirstHiddenBoardRound)) {
         return 0;
     }
+    return kBoardCardsShown[static_cast<std::size_t>(bettingRound)];
 }
 
 void placeHoldem(const TableState& state, bool noShowdown, std::vector<PlacedCard>& out) {
