@@ -1,6 +1,5 @@
 #include "card_text.h"
-#include "fakes.h"
-#include "scripted_random.h"
+#include "game_on_fakes.h"
 #include "table/game.h"
 #include "table/seat_controls.h"
 
@@ -22,15 +21,8 @@ constexpr Label statusOf(Seat seat) {
 }
 
 // A hand at its last round, every seat dealt in with the same cash.
-class Showdown : public ::testing::Test {
+class Showdown : public ::testing::Test, protected GameOnFakes {
 protected:
-    FakeView view;
-    FakeSounds sounds;
-    FakeSettings settings;
-    ScriptedRandom random;
-    Game game{view, sounds, settings, random};
-    TableState& s = game.state();
-
     void deal(int cash, int pot) {
         for (Seat seat : kAllSeats) {
             s.cash[seat] = cash;
@@ -259,12 +251,9 @@ TEST_F(Showdown, WhenEverySeatIsOutTheSeatsDealtInPlayForThePot) {
 }
 
 TEST(EvaluateHand, ValuesEvalCardsIntoTheResultAndTheFlags) {
-    FakeView view;
-    FakeSounds sounds;
-    FakeSettings settings;
-    ScriptedRandom random;
-    Game game{view, sounds, settings, random};
-    TableState& s = game.state();
+    GameOnFakes table;
+    TableState& s = table.s;
+    Game& game = table.game;
     s.evalCards = sevenCards("5h 6h 7h 8h 9c 2d Kc");
     s.bettingRound = 2;
     s.evalResult = 99;

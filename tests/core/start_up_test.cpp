@@ -1,5 +1,4 @@
-#include "fakes.h"
-#include "scripted_random.h"
+#include "game_on_fakes.h"
 #include "table/game.h"
 #include "table/seat_controls.h"
 
@@ -10,18 +9,10 @@ namespace {
 
 using namespace trelvane::testing;
 
-class StartUp : public ::testing::Test {
-protected:
-    FakeView view;
-    FakeSounds sounds;
-    FakeSettings settings;
-    ScriptedRandom random{{}, 12345};
-    Game game{view, sounds, settings, random};
-};
+class StartUp : public ::testing::Test, protected GameOnFakes {};
 
 TEST_F(StartUp, WithDefaultSettingsEverySeatShows299AndThePotSix) {
     game.startUp();
-    const TableState& s = game.state();
 
     for (Seat seat : kAllSeats) {
         EXPECT_EQ(s.cash[seat], 299);
@@ -41,7 +32,6 @@ TEST_F(StartUp, WithDefaultSettingsEverySeatShows299AndThePotSix) {
 
 TEST_F(StartUp, SetsTheStakesLevelAndProgressOfAFreshHand) {
     game.startUp();
-    const TableState& s = game.state();
 
     EXPECT_EQ(s.variant, Variant::TexasHoldem);
     EXPECT_EQ(s.ante, 1);
@@ -66,7 +56,6 @@ TEST_F(StartUp, WritesBackWhatItReadBeforeShowingAnything) {
     EXPECT_EQ(settings.reads, 1);
     EXPECT_EQ(settings.writes, 1);
     EXPECT_EQ(settings.stored, (Settings{false, true, false, true, 4, 500}));
-    const TableState& s = game.state();
     EXPECT_FALSE(s.soundCardflip);
     EXPECT_TRUE(s.soundButton);
     EXPECT_FALSE(s.soundRaise);
@@ -103,20 +92,16 @@ class StoredInitialCash : public ::testing::TestWithParam<InitialCashCase> {};
 
 TEST_P(StoredInitialCash, GivesEverySeatTheAcceptedAmountLessTheAnte) {
     const auto [stored, accepted] = GetParam();
-    FakeView view;
-    FakeSounds sounds;
-    FakeSettings settings;
-    settings.stored.initialCash = stored;
-    ScriptedRandom random;
-    Game game{view, sounds, settings, random};
-    game.startUp();
+    GameOnFakes table;
+    table.settings.stored.initialCash = stored;
+    table.game.startUp();
 
-    EXPECT_EQ(game.state().initialCash, accepted);
-    EXPECT_EQ(settings.stored.initialCash, accepted);
+    EXPECT_EQ(table.s.initialCash, accepted);
+    EXPECT_EQ(table.settings.stored.initialCash, accepted);
     for (Seat seat : kAllSeats) {
-        EXPECT_EQ(game.state().cash[seat], accepted - 1);
+        EXPECT_EQ(table.s.cash[seat], accepted - 1);
     }
-    EXPECT_EQ(game.state().pot, 6);
+    EXPECT_EQ(table.s.pot, 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(MenuOddAndBadAmounts, StoredInitialCash,
