@@ -45,9 +45,9 @@ private:
 
 std::unique_ptr<QMainWindow> bareWindow() {
     auto window = std::make_unique<QMainWindow>();
-    for (const trelvane::MenuSpec& spec : trelvane::kMainMenu) {
-        QMenu* menu = window->menuBar()->addMenu(QString::fromUtf8(spec.caption));
-        for (const trelvane::MenuItemSpec& item : spec.items) {
+    for (const trelvane::MenuDesign& design : trelvane::kMainMenu) {
+        QMenu* menu = window->menuBar()->addMenu(QString::fromUtf8(design.caption));
+        for (const trelvane::MenuItem& item : design.items) {
             menu->addAction(QString::fromUtf8(item.caption))->setCheckable(true);
         }
     }

@@ -12,61 +12,61 @@ enum class MenuKind {
     Checks,   // independent check items
 };
 
-struct MenuItemSpec {
+struct MenuItem {
     const char* name; // the item's objectName
     const char* caption;
 };
 
-struct MenuSpec {
+struct MenuDesign {
     const char* name;
     const char* caption;
     MenuKind kind;
-    std::span<const MenuItemSpec> items;
+    std::span<const MenuItem> items;
 };
 
 inline constexpr std::array kNewGameItems = {
-    MenuItemSpec{"Texasholdem1", "Texas hold'em "},
-    MenuItemSpec{"N7cardstud1", "7 card stud"},
+    MenuItem{"Texasholdem1", "Texas hold'em "},
+    MenuItem{"N7cardstud1", "7 card stud"},
 };
 inline constexpr std::array kAiLevelItems = {
-    MenuItemSpec{"Amateur1", " Amateur"},
-    MenuItemSpec{"Expert1", " Expert"},
-    MenuItemSpec{"Master1", " Master"},
-    MenuItemSpec{"Genius1", " Genius"},
+    MenuItem{"Amateur1", " Amateur"},
+    MenuItem{"Expert1", " Expert"},
+    MenuItem{"Master1", " Master"},
+    MenuItem{"Genius1", " Genius"},
 };
 inline constexpr std::array kInitialCashItems = {
-    MenuItemSpec{"N2001", "$200"},   MenuItemSpec{"N3001", "$300"}, MenuItemSpec{"N4001", "$400"},
-    MenuItemSpec{"N5001", "$500"},   MenuItemSpec{"N7001", "$700"}, MenuItemSpec{"N8501", "$1000"},
-    MenuItemSpec{"N10001", "$1500"},
+    MenuItem{"N2001", "$200"},   MenuItem{"N3001", "$300"}, MenuItem{"N4001", "$400"},
+    MenuItem{"N5001", "$500"},   MenuItem{"N7001", "$700"}, MenuItem{"N8501", "$1000"},
+    MenuItem{"N10001", "$1500"},
 };
 inline constexpr std::array kBettingLimitItems = {
-    MenuItemSpec{"ante21", "ante: $1      | smallbet: $2      | bigbet: $4"},
-    MenuItemSpec{"ante41", "ante: $2      | smallbet: $4      | bigbet: $8"},
-    MenuItemSpec{"ante61", "ante: $2      | smallbet: $5      | bigbet: $10"},
-    MenuItemSpec{"ante81", "ante: $5      | smallbet: $10    | bigbet: $20"},
+    MenuItem{"ante21", "ante: $1      | smallbet: $2      | bigbet: $4"},
+    MenuItem{"ante41", "ante: $2      | smallbet: $4      | bigbet: $8"},
+    MenuItem{"ante61", "ante: $2      | smallbet: $5      | bigbet: $10"},
+    MenuItem{"ante81", "ante: $5      | smallbet: $10    | bigbet: $20"},
 };
 inline constexpr std::array kBackgroundItems = {
-    MenuItemSpec{"Greentable1", " Green"},  MenuItemSpec{"Lighttable1", " Wood"},
-    MenuItemSpec{"Blacktable1", " Bricks"}, MenuItemSpec{"Redtable1", " Navy"},
-    MenuItemSpec{"Navytable1", " Wood 2"},  MenuItemSpec{"Gray1", " Bricks 2"},
+    MenuItem{"Greentable1", " Green"},  MenuItem{"Lighttable1", " Wood"},
+    MenuItem{"Blacktable1", " Bricks"}, MenuItem{"Redtable1", " Navy"},
+    MenuItem{"Navytable1", " Wood 2"},  MenuItem{"Gray1", " Bricks 2"},
 };
 inline constexpr std::array kSoundItems = {
-    MenuItemSpec{"cardflip1", " cardflip"},
-    MenuItemSpec{"button1", " button"},
-    MenuItemSpec{"raise1", " raise"},
-    MenuItemSpec{"shuffle1", " shuffle"},
+    MenuItem{"cardflip1", " cardflip"},
+    MenuItem{"button1", " button"},
+    MenuItem{"raise1", " raise"},
+    MenuItem{"shuffle1", " shuffle"},
 };
 
 // The main menu, left to right; "Help" follows as a command of its own.
 inline constexpr std::array kMainMenu = {
-    MenuSpec{"Pokervariant1", "New game", MenuKind::Commands, kNewGameItems},
-    MenuSpec{"Difficultylevel1", "AI level", MenuKind::Radio, kAiLevelItems},
-    MenuSpec{"Money1", "Initial cash", MenuKind::Radio, kInitialCashItems},
-    MenuSpec{"Ante1", "Betting limits", MenuKind::Radio, kBettingLimitItems},
-    MenuSpec{"Design1", "Background", MenuKind::Radio, kBackgroundItems},
-    MenuSpec{"Sounds1", "Sounds", MenuKind::Checks, kSoundItems},
+    MenuDesign{"Pokervariant1", "New game", MenuKind::Commands, kNewGameItems},
+    MenuDesign{"Difficultylevel1", "AI level", MenuKind::Radio, kAiLevelItems},
+    MenuDesign{"Money1", "Initial cash", MenuKind::Radio, kInitialCashItems},
+    MenuDesign{"Ante1", "Betting limits", MenuKind::Radio, kBettingLimitItems},
+    MenuDesign{"Design1", "Background", MenuKind::Radio, kBackgroundItems},
+    MenuDesign{"Sounds1", "Sounds", MenuKind::Checks, kSoundItems},
 };
-inline constexpr MenuItemSpec kHelpItem{"About", "Help"};
+inline constexpr MenuItem kHelpItem{"About", "Help"};
 
 // The amounts of the Initial cash items, in menu order.
 inline constexpr std::array kInitialCashAmounts = {200, 300, 400, 500, 700, 1000, 1500};

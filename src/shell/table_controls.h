@@ -8,7 +8,7 @@ namespace trelvane {
 
 // The labels and buttons of the table as designed: name, text at start-up and
 // top-left corner in the window's client area.
-struct LabelSpec {
+struct LabelLayout {
     Label label;
     const char* name;
     const char* text;
@@ -16,31 +16,31 @@ struct LabelSpec {
     int top;
 };
 
-inline constexpr std::array kLabelSpecs = {
-    LabelSpec{Label::freakcash, "freakcash", "Freak:", 32, 16},
-    LabelSpec{Label::lblfcash, "lblfcash", "", 72, 16},
-    LabelSpec{Label::freakstatus, "freakstatus", "", 32, 40},
-    LabelSpec{Label::geekcash, "geekcash", "Geek:", 240, 16},
-    LabelSpec{Label::lblgcash, "lblgcash", "", 280, 16},
-    LabelSpec{Label::geekstatus, "geekstatus", "", 240, 40},
-    LabelSpec{Label::mastercash, "mastercash", "Master:", 440, 16},
-    LabelSpec{Label::lblmcash, "lblmcash", "", 488, 16},
-    LabelSpec{Label::masterstatus, "masterstatus", "", 440, 40},
-    LabelSpec{Label::champcash, "champcash", "Champ:", 640, 16},
-    LabelSpec{Label::lblccash, "lblccash", "", 688, 16},
-    LabelSpec{Label::champstatus, "champstatus", "", 640, 40},
-    LabelSpec{Label::pinheadcash, "pinheadcash", "Pinhead:", 640, 224},
-    LabelSpec{Label::lblpinhcash, "lblpinhcash", "", 696, 224},
-    LabelSpec{Label::pinheadstatus, "pinheadstatus", "", 640, 248},
-    LabelSpec{Label::theresult, "theresult", "", 54, 200},
-    LabelSpec{Label::plbet, "plbet", "pot:", 192, 288},
-    LabelSpec{Label::betsize, "betsize", "", 224, 288},
-    LabelSpec{Label::Label2, "Label2", "your cash:", 192, 320},
-    LabelSpec{Label::cash, "cash", "", 256, 320},
-    LabelSpec{Label::playerstatus, "playerstatus", "", 190, 352},
+inline constexpr std::array kLabelLayout = {
+    LabelLayout{Label::freakcash, "freakcash", "Freak:", 32, 16},
+    LabelLayout{Label::lblfcash, "lblfcash", "", 72, 16},
+    LabelLayout{Label::freakstatus, "freakstatus", "", 32, 40},
+    LabelLayout{Label::geekcash, "geekcash", "Geek:", 240, 16},
+    LabelLayout{Label::lblgcash, "lblgcash", "", 280, 16},
+    LabelLayout{Label::geekstatus, "geekstatus", "", 240, 40},
+    LabelLayout{Label::mastercash, "mastercash", "Master:", 440, 16},
+    LabelLayout{Label::lblmcash, "lblmcash", "", 488, 16},
+    LabelLayout{Label::masterstatus, "masterstatus", "", 440, 40},
+    LabelLayout{Label::champcash, "champcash", "Champ:", 640, 16},
+    LabelLayout{Label::lblccash, "lblccash", "", 688, 16},
+    LabelLayout{Label::champstatus, "champstatus", "", 640, 40},
+    LabelLayout{Label::pinheadcash, "pinheadcash", "Pinhead:", 640, 224},
+    LabelLayout{Label::lblpinhcash, "lblpinhcash", "", 696, 224},
+    LabelLayout{Label::pinheadstatus, "pinheadstatus", "", 640, 248},
+    LabelLayout{Label::theresult, "theresult", "", 54, 200},
+    LabelLayout{Label::plbet, "plbet", "pot:", 192, 288},
+    LabelLayout{Label::betsize, "betsize", "", 224, 288},
+    LabelLayout{Label::Label2, "Label2", "your cash:", 192, 320},
+    LabelLayout{Label::cash, "cash", "", 256, 320},
+    LabelLayout{Label::playerstatus, "playerstatus", "", 190, 352},
 };
 
-struct ButtonSpec {
+struct ButtonLayout {
     Button button;
     const char* name;
     const char* caption;
@@ -52,11 +52,11 @@ inline constexpr int kButtonTop = 408;
 inline constexpr int kButtonWidth = 57;
 inline constexpr int kButtonHeight = 25;
 
-inline constexpr std::array kButtonSpecs = {
-    ButtonSpec{Button::btnnew, "btnnew", "Deal", 24, false},
-    ButtonSpec{Button::btnstay, "btnstay", "Check", 80, true},
-    ButtonSpec{Button::btnbet, "btnbet", "Bet", 136, true},
-    ButtonSpec{Button::btnpass, "btnpass", "Fold", 192, true},
+inline constexpr std::array kButtonLayout = {
+    ButtonLayout{Button::btnnew, "btnnew", "Deal", 24, false},
+    ButtonLayout{Button::btnstay, "btnstay", "Check", 80, true},
+    ButtonLayout{Button::btnbet, "btnbet", "Bet", 136, true},
+    ButtonLayout{Button::btnpass, "btnpass", "Fold", 192, true},
 };
 
 // The client area below the menu: wide enough for Champ's and Pinhead's cards

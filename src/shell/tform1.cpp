@@ -24,18 +24,18 @@ namespace trelvane {
 namespace {
 
 // The control tables are looked up by their enum, so entry i must be control i.
-template <typename Specs, typename Member>
-constexpr bool indexedByEnum(const Specs& specs, Member member) {
-    using Enum = std::remove_cvref_t<decltype(specs[0].*member)>;
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        if (specs[i].*member != static_cast<Enum>(i)) {
+template <typename Table, typename Member>
+constexpr bool indexedByEnum(const Table& table, Member member) {
+    using Enum = std::remove_cvref_t<decltype(table[0].*member)>;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].*member != static_cast<Enum>(i)) {
             return false;
         }
     }
     return true;
 }
-static_assert(indexedByEnum(kLabelSpecs, &LabelSpec::label));
-static_assert(indexedByEnum(kButtonSpecs, &ButtonSpec::button));
+static_assert(indexedByEnum(kLabelLayout, &LabelLayout::label));
+static_assert(indexedByEnum(kButtonLayout, &ButtonLayout::button));
 
 // Tahoma 8 pt on the desktop it was designed for; elsewhere the closest sans
 // font at the same 11 pixels.
@@ -96,46 +96,46 @@ void TForm1::buildTable() {
     table_->setTable(game_.state());
     setCentralWidget(table_);
 
-    for (const LabelSpec& spec : kLabelSpecs) {
-        auto* widget = new QLabel(QString::fromUtf8(spec.text), table_);
-        widget->setObjectName(QLatin1String(spec.name));
-        const bool result = spec.label == Label::theresult;
+    for (const LabelLayout& design : kLabelLayout) {
+        auto* widget = new QLabel(QString::fromUtf8(design.text), table_);
+        widget->setObjectName(QLatin1String(design.name));
+        const bool result = design.label == Label::theresult;
         widget->setFont(result ? tableFont(16, true) : tableFont(11, false));
         setTextColour(widget, result ? QColor(Qt::yellow) : QColor(Qt::white));
-        widget->move(spec.left, spec.top);
+        widget->move(design.left, design.top);
         widget->adjustSize();
-        labels_[static_cast<std::size_t>(spec.label)] = widget;
+        labels_[static_cast<std::size_t>(design.label)] = widget;
     }
-    for (const ButtonSpec& spec : kButtonSpecs) {
-        auto* widget = new QPushButton(QString::fromUtf8(spec.caption), table_);
-        widget->setObjectName(QLatin1String(spec.name));
+    for (const ButtonLayout& design : kButtonLayout) {
+        auto* widget = new QPushButton(QString::fromUtf8(design.caption), table_);
+        widget->setObjectName(QLatin1String(design.name));
         widget->setFont(tableFont(11, false));
-        widget->setGeometry(spec.left, kButtonTop, kButtonWidth, kButtonHeight);
-        widget->setEnabled(spec.enabled);
-        buttons_[static_cast<std::size_t>(spec.button)] = widget;
+        widget->setGeometry(design.left, kButtonTop, kButtonWidth, kButtonHeight);
+        widget->setEnabled(design.enabled);
+        buttons_[static_cast<std::size_t>(design.button)] = widget;
     }
 }
 
 void TForm1::buildMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("Game"));
-    for (const MenuSpec& spec : kMainMenu) {
-        QMenu* menu = bar->addMenu(QString::fromUtf8(spec.caption));
-        menu->setObjectName(QLatin1String(spec.name));
-        menu->menuAction()->setObjectName(QLatin1String(spec.name));
+    for (const MenuDesign& design : kMainMenu) {
+        QMenu* menu = bar->addMenu(QString::fromUtf8(design.caption));
+        menu->setObjectName(QLatin1String(design.name));
+        menu->menuAction()->setObjectName(QLatin1String(design.name));
         QActionGroup* group = nullptr;
-        if (spec.kind != MenuKind::Checks) {
+        if (design.kind != MenuKind::Checks) {
             group = new QActionGroup(menu);
             group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
         }
-        for (const MenuItemSpec& item : spec.items) {
+        for (const MenuItem& item : design.items) {
             QAction* action = menu->addAction(QString::fromUtf8(item.caption));
             action->setObjectName(QLatin1String(item.name));
             action->setCheckable(true);
             if (group) {
                 group->addAction(action);
             }
-            if (spec.kind == MenuKind::Commands) {
+            if (design.kind == MenuKind::Commands) {
                 // Each starts a new game; none of them stays marked.
                 connect(action, &QAction::triggered, action,
                         [action] { action->setChecked(false); });
@@ -151,7 +151,7 @@ void TForm1::buildMenu() {
 // the stakes and the AI level.
 void TForm1::markMenus() {
     const TableState& s = game_.state();
-    auto markItem = [this](std::span<const MenuItemSpec> items, int index) {
+    auto markItem = [this](std::span<const MenuItem> items, int index) {
         if (index >= 0) {
             action(items[static_cast<std::size_t>(index)].name)->setChecked(true);
         }
@@ -205,7 +205,7 @@ void TForm1::setButtonEnabled(Button which, bool enabled) {
 }
 
 void TForm1::setInitialCashEnabled(bool enabled) {
-    for (const MenuItemSpec& item : kInitialCashItems) {
+    for (const MenuItem& item : kInitialCashItems) {
         action(item.name)->setEnabled(enabled);
     }
 }

@@ -60,8 +60,8 @@ private:
     QPushButton* button(Button button) const;
 
     TableCanvas* table_ = nullptr;
-    std::array<QLabel*, kLabelSpecs.size()> labels_{};
-    std::array<QPushButton*, kButtonSpecs.size()> buttons_{};
+    std::array<QLabel*, kLabelLayout.size()> labels_{};
+    std::array<QPushButton*, kButtonLayout.size()> buttons_{};
     Game game_;
 };
 

@@ -54,9 +54,9 @@ private:
     QAction* action(const char* name) const {
         return host_->window().menuBar()->findChild<QAction*>(QLatin1String(name));
     }
-    QStringList checkedItems(std::span<const MenuItemSpec> items) const {
+    QStringList checkedItems(std::span<const MenuItem> items) const {
         QStringList checked;
-        for (const MenuItemSpec& item : items) {
+        for (const MenuItem& item : items) {
             if (action(item.name)->isChecked()) {
                 checked << QLatin1String(item.name);
             }
@@ -207,8 +207,8 @@ private slots:
         QCOMPARE(action("Navytable1")->text(), QStringLiteral(" Wood 2"));
         QVERIFY(action("Amateur1")->actionGroup()->isExclusive());
         QVERIFY(!action("shuffle1")->actionGroup());
-        for (const MenuSpec& menu : kMainMenu) {
-            for (const MenuItemSpec& item : menu.items) {
+        for (const MenuDesign& menu : kMainMenu) {
+            for (const MenuItem& item : menu.items) {
                 QVERIFY2(action(item.name)->isEnabled(), item.name);
             }
         }
