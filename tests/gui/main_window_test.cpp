@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -240,6 +241,21 @@ private slots:
             QCOMPARE(button->isEnabled(), e.enabled);
             QCOMPARE(button->geometry(), QRect(e.left, 408, 57, 25));
         }
+    }
+
+    void assistiveTechnologySeesTheLabelsAndButtons() {
+        TForm1& window = start();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto accessible = [&window](const char* name) {
+            return QAccessible::queryAccessibleInterface(
+                window.findChild<QWidget*>(QLatin1String(name)));
+        };
+        QCOMPARE(accessible("lblfcash")->text(QAccessible::Name), QStringLiteral("299"));
+        QCOMPARE(accessible("plbet")->text(QAccessible::Name), QStringLiteral("pot:"));
+        QCOMPARE(accessible("btnstay")->text(QAccessible::Name), QStringLiteral("Check"));
+        QVERIFY(accessible("btnnew")->state().disabled);
+        QVERIFY(!accessible("btnbet")->state().disabled);
     }
 
     void theTableIsFixedAndHoldsEveryControl() {
