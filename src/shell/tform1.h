@@ -5,20 +5,16 @@
 #include "table/table_view.h"
 
 #include <array>
-#include <memory>
 
 #include <QMainWindow>
 
 class QAction;
-class QActionGroup;
 class QLabel;
 class QPushButton;
 
 namespace trelvane {
-class TableCanvas;
-}
 
-namespace trelvane {
+class TableCanvas;
 
 // The main window: builds the table's controls and menu, owns the Game, shows
 // what the game tells it through TableView and hands every click to the game.
