@@ -121,6 +121,19 @@ bool hasRedInk(const QImage& picture) {
     return false;
 }
 
+// Every picture of a deck is card-sized, opaque and unlike every other.
+void expectOpaqueAndDistinctPictures(const CardArt& art) {
+    std::set<QByteArray> distinct;
+    for (int i = 0; i < CardArt::kPictureCount; ++i) {
+        const QImage& picture = art.picture(i);
+        QCOMPARE(picture.size(), QSize(kCardWidth, kCardHeight));
+        QVERIFY(!picture.hasAlphaChannel());
+        distinct.insert(QByteArray(reinterpret_cast<const char*>(picture.constBits()),
+                                   static_cast<int>(picture.sizeInBytes())));
+    }
+    QCOMPARE(distinct.size(), size_t(CardArt::kPictureCount));
+}
+
 const QString kMissingDeck = QStringLiteral("/nonexistent/carddecks/standard.svgz");
 
 } // namespace
@@ -391,20 +404,15 @@ void CanvasTest::theSvgDeckGivesEveryPicture() {
 
     const CardArt art(1.0, deck);
     QVERIFY(art.fromSvgDeck());
-    std::set<QByteArray> distinct;
+    expectOpaqueAndDistinctPictures(art);
     for (int i = 0; i < CardArt::kPictureCount; ++i) {
         const QImage& picture = art.picture(i);
-        QCOMPARE(picture.size(), QSize(kCardWidth, kCardHeight));
-        QVERIFY(!picture.hasAlphaChannel());
-        distinct.insert(QByteArray(reinterpret_cast<const char*>(picture.constBits()),
-                                   static_cast<int>(picture.sizeInBytes())));
         // The court cards' robes have red in every suit; the number cards not.
         if (i < cardBackImage && i % kRanks < 9) {
             const int suit = i / kRanks;
             QCOMPARE(hasRedInk(picture), suit == 1 || suit == 2);
         }
     }
-    QCOMPARE(distinct.size(), size_t(CardArt::kPictureCount));
 }
 
 void CanvasTest::thePlainDeckStandsInWithoutAnSvgDeck_data() {
@@ -425,20 +433,15 @@ void CanvasTest::thePlainDeckStandsInWithoutAnSvgDeck() {
     }
     const CardArt art(1.0, deck);
     QVERIFY(!art.fromSvgDeck());
-    std::set<QByteArray> distinct;
+    expectOpaqueAndDistinctPictures(art);
     for (int i = 0; i < CardArt::kPictureCount; ++i) {
         const QImage& picture = art.picture(i);
-        QCOMPARE(picture.size(), QSize(kCardWidth, kCardHeight));
-        QVERIFY(!picture.hasAlphaChannel());
-        distinct.insert(QByteArray(reinterpret_cast<const char*>(picture.constBits()),
-                                   static_cast<int>(picture.sizeInBytes())));
         if (i < cardBackImage) {
             QCOMPARE(picture.pixel(0, 0), qRgb(255, 255, 255));
             const int suit = i / kRanks;
             QCOMPARE(hasRedInk(picture), suit == 1 || suit == 2);
         }
     }
-    QCOMPARE(distinct.size(), size_t(CardArt::kPictureCount));
 }
 
 } // namespace trelvane
