@@ -114,6 +114,9 @@ void TForm1::buildTable() {
         widget->setEnabled(design.enabled);
         buttons_[static_cast<std::size_t>(design.button)] = widget;
     }
+    connect(button(Button::btnstay), &QPushButton::clicked, this, &TForm1::playerstays);
+    connect(button(Button::btnbet), &QPushButton::clicked, this, &TForm1::playerbets);
+    connect(button(Button::btnpass), &QPushButton::clicked, this, &TForm1::playerpasses);
 }
 
 void TForm1::buildMenu() {
@@ -229,6 +232,20 @@ void TForm1::showMessage(const std::string& text, const std::string& caption) {
 bool TForm1::askQuestion(const std::string& text, const std::string& caption) {
     return QMessageBox::question(this, qs(caption), qs(text), QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
+}
+
+// The opponents' answers and turns, the repaint and the showdown all run
+// inside the click.
+void TForm1::playerbets() {
+    game_.playerbets();
+}
+
+void TForm1::playerstays() {
+    game_.playerstays();
+}
+
+void TForm1::playerpasses() {
+    game_.playerpasses();
 }
 
 void TForm1::aboutbox() {}

@@ -45,6 +45,10 @@ public:
     bool askQuestion(const std::string& text, const std::string& caption) override;
 
 public slots:
+    // The betting buttons.
+    void playerbets();
+    void playerstays();
+    void playerpasses();
     void aboutbox();
 
 private:

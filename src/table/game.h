@@ -6,6 +6,9 @@
 #include "table/table_state.h"
 #include "table/table_view.h"
 
+#include <cstddef>
+#include <string>
+
 namespace trelvane {
 
 // The game: owns the one TableState and runs every game step on it, talking to
@@ -32,6 +35,33 @@ public:
     // Recomputes noShowdown, then has the view draw every visible card.
     void paintCards();
 
+    // Takes one ante from every seat that has cash; the pot starts with them.
+    void collectAntes();
+
+    // The human's three buttons (betting/player_actions.cpp).
+    void playerbets();
+    void playerstays();
+    void playerpasses();
+    // Shows the cards of the round just begun, then ends the hand at the last
+    // round or lets the opponents take their own turns.
+    void openRound();
+
+    // Opponent hand reading (betting/hand_reading.cpp).
+    void readBoard();
+    void readOwnCards(Seat seat);
+    void readHumanUpCards();
+    void peekAtHuman();
+    void updateAggression();
+
+    // Opponent decisions (betting/decisions.cpp): one random draw each.
+    void decideRaise();
+    void decideFold();
+
+    // Opponent turns (betting/opponent_turns.cpp).
+    void answerRaise(Seat seat);
+    void takeTurn(Seat seat);
+    void winByFolds();
+
     // Hand evaluation and showdown (eval/).
     // Values evalCards into evalResult and the three draw flags.
     void evaluateHand();
@@ -41,14 +71,26 @@ public:
 private:
     void readSettings();
     void writeSettings();
-    void collectAntes();
     void showCash();
     void showSeatCash();
     void valueEverySeat();
     void nameSeatsStillIn(const PerSeat<bool>& inHand);
     void payWinners();
 
+    // A seat's status line, as the view shows it and the game remembers it.
+    void showStatus(Seat seat, const std::string& text);
+    bool takesPart(Seat seat) const;
+    void moveToPot(Seat seat, int amount);
+    bool runOwnTurns(std::size_t firstSeat);
+    void callOpenRaise(Seat raiser);
+    void foldOpponent(Seat seat);
+    void betOnOwnTurn(Seat seat);
+    void whitenOpponentStatus();
+    void endHandButtons();
+
     TableState state_{};
+    // What each status line shows: an opponent that checks keeps a call on show.
+    PerSeat<std::string> statusShown_{};
     TableView& view_;
     SoundPlayer& sounds_;
     SettingsStore& settings_;
