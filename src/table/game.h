@@ -37,6 +37,11 @@ public:
 
     // Takes one ante from every seat that has cash; the pot starts with them.
     void collectAntes();
+    // Shows the pot and every seat's cash.
+    void showCash();
+    // A seat's status line, as the view shows it and the game remembers it:
+    // every status text goes through here.
+    void showStatus(Seat seat, const std::string& text);
 
     // The human's three buttons (betting/player_actions.cpp).
     void playerbets();
@@ -71,14 +76,11 @@ public:
 private:
     void readSettings();
     void writeSettings();
-    void showCash();
     void showSeatCash();
     void valueEverySeat();
     void nameSeatsStillIn(const PerSeat<bool>& inHand);
     void payWinners();
 
-    // A seat's status line, as the view shows it and the game remembers it.
-    void showStatus(Seat seat, const std::string& text);
     bool takesPart(Seat seat) const;
     void moveToPot(Seat seat, int amount);
     bool runOwnTurns(std::size_t firstSeat);
