@@ -37,8 +37,15 @@ public:
     TableState& s = game.state();
 
     // Start-up deals Texas hold'em; a stud game is then dealt afresh as stud.
+    // A game after the first clears the table as the new game commands do.
     void startGame() {
         game.startUp();
+        view.setLabelText(Label::theresult, "");
+        view.setLabelText(Label::playerstatus, "");
+        view.setButtonEnabled(Button::btnnew, false);
+        view.setButtonEnabled(Button::btnpass, true);
+        view.setButtonEnabled(Button::btnstay, true);
+        view.setButtonEnabled(Button::btnbet, true);
         if (variant_ == Variant::SevenCardStud) {
             s.variant = variant_;
             game.shuffleAndDeal();
@@ -150,6 +157,7 @@ protected:
         ++hands_;
         humanActed_ = false;
         moneyAtStart_ = tableMoney();
+        cashAtStart_ = s.cash;
     }
 
     int tableMoney() const { return std::accumulate(s.cash.begin(), s.cash.end(), 0) + s.pot; }
@@ -157,6 +165,7 @@ protected:
     void check() {
         checkDeck();
         checkMoney();
+        checkEvenStakes();
         checkBettingRound();
         checkButtons();
         checkStatusTexts();
@@ -199,7 +208,29 @@ private:
             lost = s.pot % static_cast<int>(winners);
         }
         if (cash != moneyAtStart_ - lost) {
-            faults_.push_back(where() + "the pot was not paid out exactly");
+            faults_.push_back(
+                where() + "the pot was not paid out exactly: " + std::to_string(cash) +
+                " in cash, " + std::to_string(moneyAtStart_) + " at the start, a pot of " +
+                std::to_string(s.pot) + ", " + view.text(Label::theresult));
+        }
+    }
+
+    // Fixed limit: whenever the human is to act, every opponent still playing
+    // has put in as much as the human has, plus whatever the human now owes.
+    void checkEvenStakes() {
+        if (handOver()) {
+            return;
+        }
+        const bool raiseOpen =
+            std::any_of(s.raised.begin(), s.raised.end(), [](bool r) { return r; });
+        const int target =
+            cashAtStart_[Seat::You] - s.cash[Seat::You] + (raiseOpen ? s.amountToCall : 0);
+        for (Seat seat : kOpponents) {
+            if (!s.folded[seat] && s.cash[seat] > 0 &&
+                cashAtStart_[seat] - s.cash[seat] != target) {
+                faults_.push_back(where() + "the stakes are uneven");
+                return;
+            }
         }
     }
 
@@ -268,6 +299,7 @@ private:
     std::vector<std::string> faults_;
     int hands_ = 0;
     int moneyAtStart_ = 0;
+    PerSeat<int> cashAtStart_{};
     bool humanActed_ = false;
 };
 
