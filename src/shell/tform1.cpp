@@ -53,6 +53,9 @@ QColor qtColour(LabelColour colour) {
 
 void setTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
+    if (palette.color(QPalette::WindowText) == colour) {
+        return;
+    }
     palette.setColor(QPalette::WindowText, colour);
     widget->setPalette(palette);
 }
@@ -184,9 +187,15 @@ QPushButton* TForm1::button(Button which) const {
     return buttons_[static_cast<std::size_t>(which)];
 }
 
+// A click rewrites many labels with what they already show; only a new text
+// needs the label measured again.
 void TForm1::setLabelText(Label which, const std::string& text) {
     QLabel* widget = label(which);
-    widget->setText(qs(text));
+    const QString shown = qs(text);
+    if (widget->text() == shown) {
+        return;
+    }
+    widget->setText(shown);
     widget->adjustSize();
 }
 

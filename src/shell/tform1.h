@@ -29,6 +29,7 @@ public:
     ~TForm1() override;
 
     const Game& game() const { return game_; }
+    Game& game() { return game_; }
     TableCanvas& canvas() const { return *table_; }
 
     // TableView
