@@ -1,0 +1,172 @@
+#include "game_on_fakes.h"
+#include "history/hand_history.h"
+#include "history/hand_text.h"
+#include "stacked_deck.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace trelvane {
+namespace {
+
+using namespace trelvane::testing;
+
+// What an opponent does on its turn (checks or bets) or when it answers a bet
+// (calls or folds). The draw of 0 fires no decision, the draw of 99 any that
+// has a chance at all; an answer also draws for its look at the human's cards.
+enum Decision { Checks, Bets, Calls, Folds };
+
+std::vector<int> drawsFor(std::initializer_list<Decision> decisions) {
+    std::vector<int> draws;
+    for (Decision d : decisions) {
+        draws.push_back(d == Bets || d == Folds ? 99 : 0);
+        if (d == Calls || d == Folds) {
+            draws.push_back(0);
+        }
+    }
+    return draws;
+}
+
+// A game with a history, its clock stopped at one moment.
+struct RecordedTable : GameOnFakes {
+    HandHistory history{[] { return DateTime{2026, 12, 22, 14, 3, 11}; }};
+
+    RecordedTable() { game.setRecorder(&history); }
+
+    // Start-up deals `deck`; the opponents then decide as told, in order.
+    void startUpWith(const Deck& deck, std::initializer_list<Decision> decisions) {
+        random.script(thenDraws(shuffleDraws(freshDeck(), deck), drawsFor(decisions)));
+        game.startUp();
+    }
+
+    std::string lastText() const { return handText(history.hands().back()); }
+};
+
+class HandText : public ::testing::Test, protected RecordedTable {};
+
+// Ante lines and seats as every hand of a fresh start-up begins.
+const std::string kStartUpSeats = R"(Seat 1: You ($300 in chips)
+Seat 2: Freak ($300 in chips)
+Seat 3: Geek ($300 in chips)
+Seat 4: Master ($300 in chips)
+Seat 5: Champ ($300 in chips)
+Seat 6: Pinhead ($300 in chips)
+You: posts the ante $1
+Freak: posts the ante $1
+Geek: posts the ante $1
+Master: posts the ante $1
+Champ: posts the ante $1
+Pinhead: posts the ante $1
+)";
+
+// Three pairs of Kings share a pot of 14: each takes 4 and 2 are lost.
+TEST_F(HandText, AHoldemShowdownSplitsThePotAndLosesTheRemainder) {
+    startUpWith(stackedDeck(Variant::TexasHoldem,
+                            {{Seat::You, "Kc Qd"},
+                             {Seat::Freak, "9h 4c"},
+                             {Seat::Geek, "Kh Jc"},
+                             {Seat::Master, "Kd 8c"},
+                             {Seat::Champ, "7s 6h"},
+                             {Seat::Pinhead, "Jh 10c"}},
+                            "Ks 9d 5c 3h 2s"),
+                // After the raise's answers everybody checks.
+                {Calls, Calls, Calls, Folds, Folds});
+    game.playerbets();
+    game.playerstays();
+    game.playerstays();
+    game.playerstays();
+
+    EXPECT_EQ(lastText(),
+              "Trelvane Hand #1: Hold'em Limit ($2/$4, ante $1) - 2026/12/22 14:03:11\n" +
+                  kStartUpSeats + R"(*** HOLE CARDS ***
+Dealt to You [Kc Qd]
+You: bets $2
+Freak: calls $2
+Geek: calls $2
+Master: calls $2
+Champ: folds
+Pinhead: folds
+*** FLOP *** [Ks 9d 5c]
+Freak: checks
+Geek: checks
+Master: checks
+You: checks
+*** TURN *** [Ks 9d 5c] [3h]
+Freak: checks
+Geek: checks
+Master: checks
+You: checks
+*** RIVER *** [Ks 9d 5c 3h] [2s]
+Freak: checks
+Geek: checks
+Master: checks
+You: checks
+*** SHOW DOWN ***
+You: shows [Kc Qd] (One pair Kings)
+Freak: shows [9h 4c] (One pair Nines)
+Geek: shows [Kh Jc] (One pair Kings)
+Master: shows [Kd 8c] (One pair Kings)
+You collected $4 from pot
+Geek collected $4 from pot
+Master collected $4 from pot
+*** SUMMARY ***
+Total pot $14 | Lost to the split $2
+Board [Ks 9d 5c 3h 2s]
+)");
+}
+
+// Geek bets on the flop and the others answer at once; the human's call lets
+// Champ take his turn, and the human's raise is a raise to 4 on that street.
+// On the turn the human folds to Geek, whose cards then stay hidden.
+TEST_F(HandText, AnOpponentsOwnBetIsAnsweredByTheOthersAndTheHuman) {
+    startUpWith(stackedDeck(Variant::TexasHoldem,
+                            {{Seat::You, "Qh Jh"},
+                             {Seat::Freak, "8d 7d"},
+                             {Seat::Geek, "Kc Kh"},
+                             {Seat::Master, "4s 2d"},
+                             {Seat::Champ, "10c 9c"},
+                             {Seat::Pinhead, "3c 2h"}},
+                            "Ks 6h 5c 3d Ad"),
+                {Checks, Bets,               // the flop: Freak, Geek
+                 Calls, Folds, Calls, Folds, // Geek's bet: Freak to Pinhead
+                 Checks,                     // after the human's call: Champ
+                 Calls, Calls, Folds,        // the human's raise: Freak, Geek, Champ
+                 Checks, Bets, Folds});      // the turn: Freak, Geek, then Freak again
+    game.playerstays();
+    game.playerstays();
+    game.playerbets();
+    game.playerpasses();
+
+    EXPECT_EQ(lastText(),
+              "Trelvane Hand #1: Hold'em Limit ($2/$4, ante $1) - 2026/12/22 14:03:11\n" +
+                  kStartUpSeats + R"(*** HOLE CARDS ***
+Dealt to You [Qh Jh]
+You: checks
+*** FLOP *** [Ks 6h 5c]
+Freak: checks
+Geek: bets $2
+Freak: calls $2
+Master: folds
+Champ: calls $2
+Pinhead: folds
+You: calls $2
+Champ: checks
+You: raises $2 to $4
+Freak: calls $2
+Geek: calls $2
+Champ: folds
+*** TURN *** [Ks 6h 5c] [3d]
+Freak: checks
+Geek: bets $4
+Freak: folds
+You: folds
+Geek collected $24 from pot
+Geek: doesn't show hand
+*** SUMMARY ***
+Total pot $24
+Board [Ks 6h 5c 3d]
+)");
+}
+
+} // namespace
+} // namespace trelvane
