@@ -76,8 +76,9 @@ TAboutBox::TAboutBox(QWidget* parent, UrlOpener openUrl)
     setFont(boxFont());
     setColour(this, QPalette::Window, kGreen);
     setAutoFillBackground(true);
-    buildPanel();
+    // OK first, so that it has the focus and Tab leads from it to the contact.
     buildOkButton();
+    buildPanel();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
@@ -129,7 +130,6 @@ void TAboutBox::buildOkButton() {
     ok->setDefault(true);
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    setTabOrder(ok, contact_);
 }
 
 void TAboutBox::gotome() {
