@@ -22,6 +22,7 @@ public:
         sounds_.loadAfterFirstPaint(window_);
     }
     TForm1& window() { return window_; }
+    SoundModule& sounds() { return sounds_; }
 
 private:
     IniSettingsStore settings_;
