@@ -3,6 +3,7 @@
 #include "shell/tform1.h"
 
 #include <memory>
+#include <vector>
 
 #include <QAccessible>
 #include <QAction>
@@ -69,10 +70,10 @@ private slots:
         QFETCH(int, key);
         QPushButton* pressed = button(qPrintable(name));
         QSignalSpy clicks(pressed, &QPushButton::clicked);
-        QList<QSignalSpy*> others;
+        std::vector<std::unique_ptr<QSignalSpy>> others;
         for (auto* other : window().findChildren<QPushButton*>()) {
             if (other != pressed) {
-                others << new QSignalSpy(other, &QPushButton::clicked);
+                others.push_back(std::make_unique<QSignalSpy>(other, &QPushButton::clicked));
             }
         }
         pressed->setEnabled(false);
@@ -81,9 +82,8 @@ private slots:
         pressed->setEnabled(true);
         QTest::keyClick(&window(), Qt::Key(key));
         QCOMPARE(clicks.count(), 1);
-        for (QSignalSpy* other : others) {
+        for (const auto& other : others) {
             QCOMPARE(other->count(), 0);
-            delete other;
         }
     }
 
