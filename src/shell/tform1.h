@@ -15,6 +15,7 @@ class QPushButton;
 namespace trelvane {
 
 class TableCanvas;
+class TAboutBox;
 
 // The main window: builds the table's controls and menu, owns the Game, shows
 // what the game tells it through TableView and hands every click to the game.
@@ -55,6 +56,7 @@ public slots:
 private:
     void buildTable();
     void buildMenu();
+    void buildKeys();
     void markMenus();
     QAction* action(const char* name) const;
     QLabel* label(Label label) const;
@@ -63,6 +65,7 @@ private:
     TableCanvas* table_ = nullptr;
     std::array<QLabel*, kLabelLayout.size()> labels_{};
     std::array<QPushButton*, kButtonLayout.size()> buttons_{};
+    TAboutBox* aboutBox_ = nullptr;
     Game game_;
 };
 
