@@ -77,7 +77,7 @@ int indexOf(const Values& values, const Value& value) {
 } // namespace
 
 TForm1::TForm1(SettingsStore& settings, SoundPlayer& sounds, RandomSource& random, QWidget* parent)
-    : QMainWindow(parent), game_(*this, sounds, settings, random) {
+    : QMainWindow(parent), sounds_(sounds), game_(*this, *this, settings, random) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Trelvane"));
     buildTable();
@@ -252,6 +252,12 @@ void TForm1::paintCards() {
 
 void TForm1::repaintNow() {
     table_->repaint();
+}
+
+void TForm1::play(Sound sound, bool wait) {
+    table_->holdPicture(wait);
+    sounds_.play(sound, wait);
+    table_->holdPicture(false);
 }
 
 void TForm1::showMessage(const std::string& text, const std::string& caption) {
