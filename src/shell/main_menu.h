@@ -67,6 +67,8 @@ inline constexpr std::array kMainMenu = {
     MenuDesign{"Sounds1", "Sounds", MenuKind::Checks, kSoundItems},
 };
 inline constexpr MenuItem kHelpItem{"About", "Help"};
+// The hand history stands just before Help.
+inline constexpr MenuItem kHistoryItem{"History1", "History"};
 
 // The amounts of the Initial cash items, in menu order.
 inline constexpr std::array kInitialCashAmounts = {200, 300, 400, 500, 700, 1000, 1500};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "history/hand_history.h"
+#include "shell/hand_files.h"
 #include "shell/table_controls.h"
 #include "table/game.h"
 #include "table/sound_player.h"
@@ -10,6 +12,7 @@
 #include <QMainWindow>
 
 class QAction;
+class QMenuBar;
 class QLabel;
 class QPushButton;
 
@@ -17,6 +20,7 @@ namespace trelvane {
 
 class TableCanvas;
 class TAboutBox;
+class HistoryWindow;
 
 // The main window: builds the table's controls and menu, owns the Game, shows
 // what the game tells it through TableView and hands every click to the game.
@@ -33,6 +37,8 @@ public:
     const Game& game() const { return game_; }
     Game& game() { return game_; }
     TableCanvas& canvas() const { return *table_; }
+    const HandHistory& history() const { return history_; }
+    const HandFiles& handFiles() const { return handFiles_; }
 
     // TableView
     void setLabelText(Label label, const std::string& text) override;
@@ -53,12 +59,15 @@ public slots:
     void playerstays();
     void playerpasses();
     void aboutbox();
+    // Opens the hand history, or brings it to the front.
+    void showHistory();
 
 private:
     void buildTable();
     void buildMenu();
     void buildKeys();
     void markMenus();
+    QAction* historyItem(QMenuBar* bar);
     QAction* action(const char* name) const;
     QLabel* label(Label label) const;
     QPushButton* button(Button button) const;
@@ -71,7 +80,10 @@ private:
     std::array<QLabel*, kLabelLayout.size()> labels_{};
     std::array<QPushButton*, kButtonLayout.size()> buttons_{};
     TAboutBox* aboutBox_ = nullptr;
+    HistoryWindow* historyWindow_ = nullptr;
     SoundPlayer& sounds_;
+    HandHistory history_;
+    HandFiles handFiles_;
     Game game_;
 };
 
