@@ -1,6 +1,7 @@
 #include "game_on_fakes.h"
 #include "history/hand_history.h"
 #include "history/hand_text.h"
+#include "history/player_statistics.h"
 #include "stacked_deck.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +167,62 @@ Geek: doesn't show hand
 Total pot $24
 Board [Ks 6h 5c 3d]
 )");
+}
+
+// A finished hand in which the human paid the ante and `bets`, folded when
+// told to, and collected `won`.
+HandRecord finishedHand(HandEnding ending, int bets, int won, bool folds = false,
+                        bool firstOfGame = false) {
+    HandRecord hand;
+    hand.firstOfGame = firstOfGame;
+    hand.ante = 1;
+    hand.dealtIn.fill(true);
+    hand.ending = ending;
+    Street& street = hand.streets.emplace_back();
+    street.round = 1;
+    if (bets > 0) {
+        street.actions.push_back({Seat::You, ActionKind::Bet, bets, bets});
+    }
+    if (folds) {
+        street.actions.push_back({Seat::You, ActionKind::Fold, 0, bets});
+    }
+    hand.collected[Seat::You] = won;
+    return hand;
+}
+
+TEST(PlayerStatistics, CountTheRunAndTheResultSinceTheLastNewGame) {
+    const std::vector<HandRecord> hands = {
+        finishedHand(HandEnding::Showdown, 4, 30, false, true),  // +25
+        finishedHand(HandEnding::Showdown, 2, 0, true),          // -3, folded
+        finishedHand(HandEnding::Abandoned, 2, 0),               // gone with its game
+        finishedHand(HandEnding::WonByFolds, 2, 9, false, true), // +6 in the new game
+        finishedHand(HandEnding::Showdown, 4, 7),                // +2, a share of a split
+        finishedHand(HandEnding::InPlay, 2, 0),                  // not settled yet
+    };
+    const PlayerStatistics s = playerStatistics(hands);
+    EXPECT_EQ(s.handsDealt, 6);
+    EXPECT_EQ(s.wonAtShowdown, 2);
+    EXPECT_EQ(s.wonByFolds, 1);
+    EXPECT_EQ(s.folded, 1);
+    EXPECT_EQ(s.biggestPotWon, 30);
+    EXPECT_EQ(s.sinceNewGame, 8);
+    EXPECT_EQ(statisticsLine(s), "Hands dealt 6 | won 3 (2 at the showdown, 1 by folds) | "
+                                 "folded 1 | biggest pot won $30 | since the new game +$8");
+
+    const std::vector<HandRecord> losing = {finishedHand(HandEnding::Showdown, 4, 0, false, true)};
+    EXPECT_EQ(statisticsLine(playerStatistics(losing)),
+              "Hands dealt 1 | won 0 (0 at the showdown, 0 by folds) | folded 0 | "
+              "biggest pot won $0 | since the new game -$5");
+}
+
+TEST(HandTextPieces, CardsAndMoneyReadAsPlayersWriteThem) {
+    EXPECT_EQ(cardText(Card{3, 8}), "Ts");
+    EXPECT_EQ(cardText(Card{0, 0}), "2c");
+    EXPECT_EQ(cardText(Card{1, 12}), "Ad");
+    EXPECT_EQ(cardText(Card{2, 11}), "Kh");
+    EXPECT_EQ(moneyText(30), "$30");
+    EXPECT_EQ(moneyText(0), "$0");
+    EXPECT_EQ(moneyText(-3), "-$3");
 }
 
 } // namespace
