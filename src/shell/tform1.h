@@ -5,6 +5,7 @@
 #include "table/table_view.h"
 
 #include <array>
+#include <cstddef>
 
 #include <QMainWindow>
 
@@ -15,6 +16,7 @@ class QPushButton;
 namespace trelvane {
 
 class TableCanvas;
+struct MenuDesign;
 
 // The main window: builds the table's controls and menu, owns the Game, shows
 // what the game tells it through TableView and hands every click to the game.
@@ -45,12 +47,28 @@ public:
     bool askQuestion(const std::string& text, const std::string& caption) override;
 
 public slots:
+    void newgame();
+    void Texasholdem1Click();
+    void N7cardstud1Click();
     void aboutbox();
 
 private:
     void buildTable();
     void buildMenu();
     void markMenus();
+    using ItemHandler = void (TForm1::*)(std::size_t item);
+    static ItemHandler handlerOf(const MenuDesign& menu);
+    // One handler for each kind of menu item, told the item's place in its menu.
+    void newGameItem(std::size_t item);
+    void aiLevelItem(std::size_t item);
+    void initialCashItem(std::size_t item);
+    void bettingLimitItem(std::size_t item);
+    void backgroundItem(std::size_t item);
+    void soundItem(std::size_t item);
+    // Runs a step that writes the settings file; a refused write ends the step
+    // and the player is shown why.
+    template <typename Step>
+    void reportingWriteErrors(Step&& step);
     QAction* action(const char* name) const;
     QLabel* label(Label label) const;
     QPushButton* button(Button button) const;
@@ -58,6 +76,8 @@ private:
     TableCanvas* table_ = nullptr;
     std::array<QLabel*, kLabelLayout.size()> labels_{};
     std::array<QPushButton*, kButtonLayout.size()> buttons_{};
+    // The Background item the game has marked: a refused write leaves the mark there.
+    QAction* markedBackground_ = nullptr;
     Game game_;
 };
 

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "shell/application.h"
+#include "shell/main_menu.h"
+#include "shell/tform1.h"
+
+#include <memory>
+#include <span>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The main window of a run with its own settings folder (XDG_CONFIG_HOME), and
+// what the window tests read of it.
+class WindowFixture {
+protected:
+    // Call from init(): every test starts from an empty configuration folder.
+    void useFreshConfig() {
+        config_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(config_->isValid());
+        qputenv("XDG_CONFIG_HOME", config_->path().toLocal8Bit());
+    }
+    void closeWindow() { host_.reset(); }
+
+    QString settingsPath() const {
+        return config_->filePath(QStringLiteral("trelvane/holdem.ini"));
+    }
+
+    void storeSettings(const QByteArray& text) {
+        QDir().mkpath(config_->filePath(QStringLiteral("trelvane")));
+        QFile file(settingsPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    // A folder where the file should be: no write can succeed, even as root.
+    void refuseSettingsWrites() {
+        QFile::remove(settingsPath());
+        QVERIFY(QDir().mkpath(settingsPath()));
+    }
+    void allowSettingsWrites() { QVERIFY(QDir(settingsPath()).removeRecursively()); }
+
+    trelvane::TForm1& start() {
+        host_ = trelvane::createMainWindow();
+        if (!host_) {
+            qFatal("the main window was not created");
+        }
+        return host_->window();
+    }
+    // The window shown and painted once, as the player first sees it.
+    trelvane::TForm1& startShown() {
+        trelvane::TForm1& w = start();
+        w.show();
+        if (!QTest::qWaitForWindowExposed(&w)) {
+            qFatal("the main window was never shown");
+        }
+        return w;
+    }
+
+    trelvane::TForm1& window() const { return host_->window(); }
+    const trelvane::TableState& table() const { return window().game().state(); }
+
+    QString labelText(const char* name) const {
+        return window().findChild<QLabel*>(QLatin1String(name))->text();
+    }
+    QLabel* label(const char* name) const {
+        return window().findChild<QLabel*>(QLatin1String(name));
+    }
+    QPushButton* button(const char* name) const {
+        return window().findChild<QPushButton*>(QLatin1String(name));
+    }
+    QAction* action(const char* name) const {
+        return window().menuBar()->findChild<QAction*>(QLatin1String(name));
+    }
+    QStringList checkedItems(std::span<const trelvane::MenuItem> items) const {
+        QStringList checked;
+        for (const trelvane::MenuItem& item : items) {
+            if (action(item.name)->isChecked()) {
+                checked << QLatin1String(item.name);
+            }
+        }
+        return checked;
+    }
+    QStringList enabledItems(std::span<const trelvane::MenuItem> items) const {
+        QStringList enabled;
+        for (const trelvane::MenuItem& item : items) {
+            if (action(item.name)->isEnabled()) {
+                enabled << QLatin1String(item.name);
+            }
+        }
+        return enabled;
+    }
+    QVariant storedValue(const char* key) const {
+        return QSettings(settingsPath(), QSettings::IniFormat).value(QLatin1String(key));
+    }
+
+    std::unique_ptr<QTemporaryDir> config_;
+    std::unique_ptr<trelvane::MainWindowHost> host_;
+};
