@@ -61,15 +61,12 @@ void Game::showdown() {
     if (state_.noShowdown) {
         // The last opponent's cards stay hidden, and so does what they were.
         for (Seat seat : kAllSeats) {
-            view_.setLabelText(kSeatControls[seat].status, "");
+            showStatus(seat, "");
         }
     }
     payWinners();
     showSeatCash();
-    view_.setButtonEnabled(Button::btnnew, true);
-    view_.setButtonEnabled(Button::btnbet, false);
-    view_.setButtonEnabled(Button::btnpass, false);
-    view_.setButtonEnabled(Button::btnstay, false);
+    endHandButtons();
 }
 
 // Every seat, out or not, is valued from its own cards (and the board in hold'em).
@@ -96,7 +93,7 @@ void Game::nameSeatsStillIn(const PerSeat<bool>& inHand) {
         }
         const std::string name = handName(state_.handValue[seat]);
         if (!name.empty()) {
-            view_.setLabelText(kSeatControls[seat].status, name);
+            showStatus(seat, name);
         }
     }
 }

@@ -54,6 +54,9 @@ QColor qtColour(LabelColour colour) {
 
 void setTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
+    if (palette.color(QPalette::WindowText) == colour) {
+        return;
+    }
     palette.setColor(QPalette::WindowText, colour);
     widget->setPalette(palette);
 }
@@ -115,6 +118,9 @@ void TForm1::buildTable() {
         widget->setEnabled(design.enabled);
         buttons_[static_cast<std::size_t>(design.button)] = widget;
     }
+    connect(button(Button::btnstay), &QPushButton::clicked, this, &TForm1::playerstays);
+    connect(button(Button::btnbet), &QPushButton::clicked, this, &TForm1::playerbets);
+    connect(button(Button::btnpass), &QPushButton::clicked, this, &TForm1::playerpasses);
     connect(button(Button::btnnew), &QPushButton::clicked, this, &TForm1::newgame);
 }
 
@@ -277,9 +283,15 @@ QPushButton* TForm1::button(Button which) const {
     return buttons_[static_cast<std::size_t>(which)];
 }
 
+// A click rewrites many labels with what they already show; only a new text
+// needs the label measured again.
 void TForm1::setLabelText(Label which, const std::string& text) {
     QLabel* widget = label(which);
-    widget->setText(qs(text));
+    const QString shown = qs(text);
+    if (widget->text() == shown) {
+        return;
+    }
+    widget->setText(shown);
     widget->adjustSize();
 }
 
@@ -325,6 +337,20 @@ void TForm1::showMessage(const std::string& text, const std::string& caption) {
 bool TForm1::askQuestion(const std::string& text, const std::string& caption) {
     return QMessageBox::question(this, qs(caption), qs(text), QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
+}
+
+// The opponents' answers and turns, the repaint and the showdown all run
+// inside the click.
+void TForm1::playerbets() {
+    game_.playerbets();
+}
+
+void TForm1::playerstays() {
+    game_.playerstays();
+}
+
+void TForm1::playerpasses() {
+    game_.playerpasses();
 }
 
 void TForm1::aboutbox() {}

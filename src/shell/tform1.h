@@ -31,6 +31,7 @@ public:
     ~TForm1() override;
 
     const Game& game() const { return game_; }
+    Game& game() { return game_; }
     TableCanvas& canvas() const { return *table_; }
 
     // TableView
@@ -47,6 +48,11 @@ public:
     bool askQuestion(const std::string& text, const std::string& caption) override;
 
 public slots:
+    // The betting buttons.
+    void playerbets();
+    void playerstays();
+    void playerpasses();
+    // Deal and the new game commands.
     void newgame();
     void Texasholdem1Click();
     void N7cardstud1Click();

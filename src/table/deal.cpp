@@ -30,7 +30,7 @@ void Game::newgame() {
     wipeCards(state_.variant == Variant::TexasHoldem, state_.variant == Variant::SevenCardStud);
     ++state_.handsDealt;
     writeSettings();
-    view_.setLabelText(Label::playerstatus, "");
+    showStatus(Seat::You, "");
     view_.setInitialCashEnabled(false);
 
     // The broke human is told first, even when every opponent is broke too.
@@ -82,7 +82,7 @@ void Game::startHand() {
     state_.seatsOut = brokeSeats(state_);
     collectAntes();
     for (Seat seat : kOpponents) {
-        view_.setLabelText(kSeatControls[seat].status, "");
+        showStatus(seat, "");
     }
     showCash();
     shuffleAndDeal();

@@ -35,7 +35,7 @@ void Game::startUp() {
     collectAntes();
     showCash();
     for (Seat seat : kOpponents) {
-        view_.setLabelText(kSeatControls[seat].status, "");
+        showStatus(seat, "");
     }
 
     shuffleAndDeal();
@@ -95,6 +95,30 @@ void Game::showSeatCash() {
         view_.setLabelText(kSeatControls[seat].cash, std::to_string(state_.cash[seat]));
     }
     view_.setLabelText(Label::cash, std::to_string(state_.cash[Seat::You]));
+}
+
+void Game::showStatus(Seat seat, const std::string& text) {
+    statusShown_[seat] = text;
+    view_.setLabelText(kSeatControls[seat].status, text);
+}
+
+bool Game::takesPart(Seat seat) const {
+    return !state_.folded[seat] && state_.cash[seat] > 0;
+}
+
+// Bets, calls and antes are never checked against the cash: it may go negative.
+void Game::moveToPot(Seat seat, int amount) {
+    state_.cash[seat] -= amount;
+    state_.pot += amount;
+    view_.setLabelText(kSeatControls[seat].cash, std::to_string(state_.cash[seat]));
+    view_.setLabelText(Label::betsize, std::to_string(state_.pot));
+}
+
+void Game::endHandButtons() {
+    view_.setButtonEnabled(Button::btnnew, true);
+    view_.setButtonEnabled(Button::btnbet, false);
+    view_.setButtonEnabled(Button::btnpass, false);
+    view_.setButtonEnabled(Button::btnstay, false);
 }
 
 void Game::paintCards() {

@@ -7,6 +7,9 @@
 #include "table/table_state.h"
 #include "table/table_view.h"
 
+#include <cstddef>
+#include <string>
+
 namespace trelvane {
 
 // The game: owns the one TableState and runs every game step on it, talking to
@@ -32,6 +35,38 @@ public:
 
     // Recomputes noShowdown, then has the view draw every visible card.
     void paintCards();
+
+    // Takes one ante from every seat that has cash; the pot starts with them.
+    void collectAntes();
+    // Shows the pot and every seat's cash.
+    void showCash();
+    // A seat's status line, as the view shows it and the game remembers it:
+    // every status text goes through here.
+    void showStatus(Seat seat, const std::string& text);
+
+    // The human's three buttons (betting/player_actions.cpp).
+    void playerbets();
+    void playerstays();
+    void playerpasses();
+    // Shows the cards of the round just begun, then ends the hand at the last
+    // round or lets the opponents take their own turns.
+    void openRound();
+
+    // Opponent hand reading (betting/hand_reading.cpp).
+    void readBoard();
+    void readOwnCards(Seat seat);
+    void readHumanUpCards();
+    void peekAtHuman();
+    void updateAggression();
+
+    // Opponent decisions (betting/decisions.cpp): one random draw each.
+    void decideRaise();
+    void decideFold();
+
+    // Opponent turns (betting/opponent_turns.cpp).
+    void answerRaise(Seat seat);
+    void takeTurn(Seat seat);
+    void winByFolds();
 
     // Hand evaluation and showdown (eval/).
     // Values evalCards into evalResult and the three draw flags.
@@ -60,9 +95,6 @@ public:
     // Switches one sound effect on or off; true when it is now on. Stored by the
     // next Deal.
     bool toggleSound(Sound sound);
-    // Sets activeSeats, the pot and dealtIn, and takes the ante from every seat
-    // with cash.
-    void collectAntes();
 
 private:
     void readSettings();
@@ -72,13 +104,23 @@ private:
     void startHand();
     void startNewGame(Variant variant);
     void enableBettingButtons();
-    void showCash();
     void showSeatCash();
     void valueEverySeat();
     void nameSeatsStillIn(const PerSeat<bool>& inHand);
     void payWinners();
 
+    bool takesPart(Seat seat) const;
+    void moveToPot(Seat seat, int amount);
+    bool runOwnTurns(std::size_t firstSeat);
+    void callOpenRaise(Seat raiser);
+    void foldOpponent(Seat seat);
+    void betOnOwnTurn(Seat seat);
+    void whitenOpponentStatus();
+    void endHandButtons();
+
     TableState state_{};
+    // What each status line shows: an opponent that checks keeps a call on show.
+    PerSeat<std::string> statusShown_{};
     TableView& view_;
     SoundPlayer& sounds_;
     SettingsStore& settings_;

@@ -1,6 +1,5 @@
 #include "table/clock.h"
 #include "table/game.h"
-#include "table/seat_controls.h"
 
 #include <array>
 #include <cstddef>
@@ -54,7 +53,7 @@ void Game::startNewGame(Variant variant) {
     const Variant left = state_.variant;
     wipeCards(left == Variant::TexasHoldem || variant == Variant::TexasHoldem,
               left == Variant::SevenCardStud || variant == Variant::SevenCardStud);
-    view_.setLabelText(Label::playerstatus, "");
+    showStatus(Seat::You, "");
     view_.setLabelText(Label::theresult, "");
 
     state_.raised = {};
@@ -74,7 +73,7 @@ void Game::startNewGame(Variant variant) {
     showCash();
     for (Seat seat : kOpponents) {
         if (!state_.folded[seat] && state_.cash[seat] > 0) {
-            view_.setLabelText(kSeatControls[seat].status, "");
+            showStatus(seat, "");
         }
     }
 

@@ -17,6 +17,8 @@ inline constexpr std::array<Seat, kSeatCount> kAllSeats = {
 inline constexpr std::array<Seat, kSeatCount - 1> kOpponents = {
     Seat::Freak, Seat::Geek, Seat::Master, Seat::Champ, Seat::Pinhead};
 
+inline constexpr int kOpponentCount = static_cast<int>(kOpponents.size());
+
 constexpr std::size_t indexOf(Seat seat) {
     return static_cast<std::size_t>(seat);
 }

@@ -4,6 +4,7 @@
 #include "table/sound_player.h"
 #include "table/table_view.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -95,8 +96,15 @@ private:
 
 class FakeSounds final : public SoundPlayer {
 public:
-    void play(Sound sound, bool wait) override { played.emplace_back(sound, wait); }
+    void play(Sound sound, bool wait) override {
+        played.emplace_back(sound, wait);
+        if (onPlay) {
+            onPlay(sound);
+        }
+    }
     std::vector<std::pair<Sound, bool>> played;
+    // Lets a test look at the table at the moment a sound starts.
+    std::function<void(Sound)> onPlay;
 };
 
 // An in-memory settings file that can be told to refuse writes.

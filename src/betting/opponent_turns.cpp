@@ -1,0 +1,78 @@
+#include "betting/seat_texts.h"
+#include "table/game.h"
+#include "table/seat_controls.h"
+
+#include <string>
+
+namespace trelvane {
+
+void Game::answerRaise(Seat seat) {
+    readOwnCards(seat);
+    decideFold();
+    peekAtHuman();
+    const bool cannotPay = state_.cash[seat] < state_.amountToCall;
+    if ((!state_.staysIn && !state_.beatsHuman) || cannotPay) {
+        foldOpponent(seat);
+    } else {
+        showStatus(seat, kSeatTexts[seat].call);
+        moveToPot(seat, state_.amountToCall);
+    }
+}
+
+void Game::foldOpponent(Seat seat) {
+    view_.clearRegion(kSeatControls[seat].region);
+    showStatus(seat, kSeatTexts[seat].fold);
+    state_.folded[seat] = true;
+    ++state_.seatsOut;
+    if (state_.seatsOut == kOpponentCount) {
+        winByFolds();
+    }
+}
+
+void Game::takeTurn(Seat seat) {
+    state_.aiRaiseAmount = 0;
+    state_.raised[seat] = false;
+    if (!takesPart(seat)) {
+        return;
+    }
+    state_.amountToCall = 0;
+    readOwnCards(seat);
+    decideRaise();
+    if (state_.aiRaiseAmount == 0) {
+        // A call made earlier still stands and stays on show.
+        if (statusShown_[seat] != kSeatTexts[seat].call) {
+            showStatus(seat, kSeatTexts[seat].check);
+        }
+        return;
+    }
+    betOnOwnTurn(seat);
+}
+
+void Game::betOnOwnTurn(Seat seat) {
+    const Label status = kSeatControls[seat].status;
+    view_.setLabelColour(status, LabelColour::Yellow);
+    showStatus(seat, state_.noBetYet ? kSeatTexts[seat].bet : kSeatTexts[seat].raise);
+    state_.noBetYet = false;
+    if (state_.soundRaise) {
+        sounds_.play(Sound::raise, false);
+    }
+    state_.amountToCall = state_.aiRaiseAmount;
+    moveToPot(seat, state_.aiRaiseAmount);
+    state_.raised[seat] = true;
+    for (Seat other : kOpponents) {
+        if (other != seat && takesPart(other)) {
+            answerRaise(other);
+        }
+    }
+    view_.setButtonCaption(Button::btnstay, "Call");
+    view_.setButtonEnabled(Button::btnbet, false);
+}
+
+void Game::winByFolds() {
+    endHandButtons();
+    view_.setLabelText(Label::theresult, kYouWin);
+    state_.cash[Seat::You] += state_.pot;
+    view_.setLabelText(Label::cash, std::to_string(state_.cash[Seat::You]));
+}
+
+} // namespace trelvane

@@ -1,0 +1,137 @@
+#include "betting/betting_rounds.h"
+#include "betting/seat_texts.h"
+#include "table/game.h"
+#include "table/seat_controls.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+namespace trelvane {
+
+namespace {
+
+// The human needs the price of a small bet at least before a Raise means anything.
+inline constexpr int kLeastCashToRaise = 2;
+
+std::optional<Seat> openRaiser(const TableState& s) {
+    const auto it = std::find_if(kOpponents.begin(), kOpponents.end(),
+                                 [&](Seat seat) { return s.raised[seat]; });
+    return it == kOpponents.end() ? std::nullopt : std::optional<Seat>(*it);
+}
+
+} // namespace
+
+void Game::playerbets() {
+    if (state_.cash[Seat::You] < kLeastCashToRaise) {
+        return;
+    }
+    state_.noBetYet = false;
+    view_.setButtonCaption(Button::btnbet, "Raise");
+    ++state_.bettingRound;
+    const bool late = state_.bettingRound >= roundRules(state_.variant).humanBigBetFrom;
+    const int amount = late ? state_.bigBet : state_.smallBet;
+    state_.amountToCall = amount;
+    moveToPot(Seat::You, amount);
+    updateAggression();
+    // Answered in the new round, before its cards are shown.
+    for (Seat seat : kOpponents) {
+        if (takesPart(seat)) {
+            answerRaise(seat);
+        }
+    }
+    openRound();
+}
+
+void Game::playerstays() {
+    view_.setButtonCaption(Button::btnbet, "Raise");
+    view_.setButtonCaption(Button::btnstay, "Check");
+    whitenOpponentStatus();
+    const std::optional<Seat> raiser = openRaiser(state_);
+    if (!raiser) {
+        // With the card sound on, the next round's card sound stands for the click.
+        if (state_.soundButton && !state_.soundCardflip) {
+            sounds_.play(Sound::button, false);
+        }
+        ++state_.bettingRound;
+        state_.amountToCall = 0;
+        updateAggression();
+        openRound();
+        return;
+    }
+    callOpenRaise(*raiser);
+}
+
+void Game::callOpenRaise(Seat raiser) {
+    if (state_.soundButton) {
+        sounds_.play(Sound::button, false);
+    }
+    state_.raised[raiser] = false;
+    moveToPot(Seat::You, state_.amountToCall);
+    view_.setButtonEnabled(Button::btnbet, true);
+    state_.amountToCall = 0;
+    if (runOwnTurns(indexOf(raiser) + 1)) {
+        return; // raised again: the human owes another call
+    }
+    // The round is settled: the lines wait for the next round's moves.
+    for (Seat seat : kOpponents) {
+        if (takesPart(seat)) {
+            showStatus(seat, "");
+        }
+    }
+}
+
+void Game::playerpasses() {
+    if (state_.soundButton) {
+        sounds_.play(Sound::button, false);
+    }
+    if (state_.variant == Variant::TexasHoldem) {
+        view_.clearRegion(Region::playerHoleArea);
+    }
+    whitenOpponentStatus();
+    showStatus(Seat::You, kYouFold);
+    view_.setButtonCaption(Button::btnstay, "Check");
+    state_.bettingRound = finalRound(state_);
+    endHandButtons();
+    state_.folded[Seat::You] = true;
+    // The seats still in play it out; a raise left open is not paid.
+    openRound();
+}
+
+void Game::openRound() {
+    paintCards();
+    if (state_.bettingRound == finalRound(state_)) {
+        if (state_.seatsOut < kOpponentCount) {
+            showdown();
+        }
+        return;
+    }
+    if (state_.soundCardflip) {
+        sounds_.play(Sound::cardflip, false);
+    }
+    runOwnTurns(indexOf(Seat::Freak));
+}
+
+// Each opponent from `first` on takes its own turn; one that bets or raises stops
+// the run until the human has called. True when somebody did.
+bool Game::runOwnTurns(std::size_t first) {
+    for (std::size_t i = first; i < kSeatCount; ++i) {
+        const Seat seat = kAllSeats[i];
+        if (!takesPart(seat)) {
+            continue;
+        }
+        takeTurn(seat);
+        if (state_.raised[seat]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Game::whitenOpponentStatus() {
+    for (Seat seat : kOpponents) {
+        view_.setLabelColour(kSeatControls[seat].status, LabelColour::White);
+    }
+}
+
+} // namespace trelvane

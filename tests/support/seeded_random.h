@@ -1,0 +1,22 @@
+#pragma once
+
+#include "table/random_source.h"
+
+#include <cstdint>
+#include <random>
+
+namespace trelvane::testing {
+
+// The program's kind of generator with a fixed seed: the clock's reseeds are
+// ignored, so a run of random play repeats exactly.
+class SeededRandom final : public RandomSource {
+public:
+    explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
+    int next() override { return static_cast<int>(engine_() >> 1); }
+    void seed(std::int64_t) override {}
+
+private:
+    std::mt19937 engine_;
+};
+
+} // namespace trelvane::testing
