@@ -84,6 +84,22 @@ TEST_F(MenuCommand, ABettingLimitSetsTheThreeStakesAloneAndStoresNothing) {
     EXPECT_EQ(settings.backgroundWrites, 0);
 }
 
+TEST_F(MenuCommand, ABettingLimitIsUsedByTheNextRaiseAndCollectedByTheNextDeal) {
+    s.bettingRound = 1;
+    s.pot = 6;
+    s.folded = {};
+    game.chooseStakes(Stakes{5, 10, 20});
+    EXPECT_EQ(s.pot, 6); // the antes already paid stay as they were
+
+    game.playerbets();
+    EXPECT_EQ(s.playerRaiseTotal, 10);
+    EXPECT_EQ(s.cash[Seat::You], 299 - 10);
+
+    game.newgame();
+    EXPECT_EQ(s.pot, 6 * 5);
+    EXPECT_EQ(s.ante, 5);
+}
+
 TEST_F(MenuCommand, ABackgroundIsStoredAtOnceAndTheTableRepainted) {
     game.chooseBackground(5);
     EXPECT_EQ(s.backgroundIndex, 5);

@@ -100,6 +100,11 @@ TEST_P(EachCommand, MidHandDiscardsThePotAndStartsEverySeatAfresh) {
         EXPECT_EQ(view.text(kSeatControls[seat].status), "");
     }
     EXPECT_EQ(view.text(Label::theresult), "");
+
+    // The button is as good as its caption: a click checks, it pays nothing.
+    game.playerstays();
+    EXPECT_EQ(s.bettingRound, 2);
+    EXPECT_EQ(s.cash[Seat::You], 299);
 }
 
 TEST_P(EachCommand, MovesTheHumansLabelsToTheVariantsPlaces) {
