@@ -14,27 +14,6 @@ using namespace trelvane;
 class MenuTest : public QObject, protected WindowFixture {
     Q_OBJECT
 
-    // The table shows the background tile at the sample points, which no card
-    // of a first hand covers.
-    static bool showsTile(TableCanvas& canvas, int backgroundIndex) {
-        const QImage& tile = canvas.tiles().forBackground(backgroundIndex);
-        const QImage& table = canvas.image();
-        for (const QPoint p : {QPoint(450, 420), QPoint(520, 440), QPoint(610, 200)}) {
-            if (table.pixel(p) != tile.pixel(p.x() % tile.width(), p.y() % tile.height())) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    // What is on the table now is exactly what a full repaint would draw from the
-    // state: nothing of an earlier hand is left anywhere.
-    static bool showsOnlyTheState(TableCanvas& canvas) {
-        const QImage drawn = canvas.image().copy();
-        canvas.redraw();
-        return canvas.image() == drawn;
-    }
-
     void checkLabelLefts(const std::array<int, 5>& lefts) {
         const std::array names = {"plbet", "betsize", "Label2", "cash", "playerstatus"};
         for (std::size_t i = 0; i < names.size(); ++i) {

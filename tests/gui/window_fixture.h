@@ -1,9 +1,12 @@
 #pragma once
 
+#include "display/table_canvas.h"
+#include "seeded_random.h"
 #include "shell/application.h"
 #include "shell/main_menu.h"
 #include "shell/tform1.h"
 
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -27,7 +30,10 @@ protected:
         QVERIFY(config_->isValid());
         qputenv("XDG_CONFIG_HOME", config_->path().toLocal8Bit());
     }
-    void closeWindow() { host_.reset(); }
+    void closeWindow() {
+        host_.reset();
+        seeded_.reset();
+    }
 
     QString settingsPath() const {
         return config_->filePath(QStringLiteral("trelvane/holdem.ini"));
@@ -64,7 +70,21 @@ protected:
         return w;
     }
 
-    trelvane::TForm1& window() const { return host_->window(); }
+    // The same window with a generator whose every draw is fixed by `seed`, so
+    // that a whole game plays the same on every run.
+    trelvane::TForm1& startSeeded(std::uint32_t seed) {
+        seeded_ = std::make_unique<SeededWindow>(seed);
+        seeded_->window.show();
+        trelvane::TForm1& w = seeded_->window;
+        if (!QTest::qWaitForWindowExposed(&w) || !QTest::qWaitFor([&w] {
+                return showsTile(w.canvas(), w.game().state().backgroundIndex);
+            })) {
+            qFatal("the main window was never painted");
+        }
+        return w;
+    }
+
+    trelvane::TForm1& window() const { return seeded_ ? seeded_->window : host_->window(); }
     const trelvane::TableState& table() const { return window().game().state(); }
 
     QString labelText(const char* name) const {
@@ -101,6 +121,37 @@ protected:
         return QSettings(settingsPath(), QSettings::IniFormat).value(QLatin1String(key));
     }
 
+    // The table shows the background tile at a few points that no card of a
+    // first hand covers.
+    static bool showsTile(trelvane::TableCanvas& canvas, int backgroundIndex) {
+        const QImage& tile = canvas.tiles().forBackground(backgroundIndex);
+        const QImage& table = canvas.image();
+        for (const QPoint p : {QPoint(450, 420), QPoint(520, 440), QPoint(610, 200)}) {
+            if (table.pixel(p) != tile.pixel(p.x() % tile.width(), p.y() % tile.height())) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // What is on the table now is exactly what a full repaint would draw from the
+    // state: nothing of an earlier hand is left anywhere.
+    static bool showsOnlyTheState(trelvane::TableCanvas& canvas) {
+        const QImage drawn = canvas.image().copy();
+        canvas.redraw();
+        return canvas.image() == drawn;
+    }
+
     std::unique_ptr<QTemporaryDir> config_;
     std::unique_ptr<trelvane::MainWindowHost> host_;
+
+private:
+    struct SeededWindow {
+        explicit SeededWindow(std::uint32_t seed) : random(seed) {}
+        trelvane::IniSettingsStore settings;
+        trelvane::NoSound sounds;
+        trelvane::testing::SeededRandom random;
+        trelvane::TForm1 window{settings, sounds, random};
+    };
+    std::unique_ptr<SeededWindow> seeded_;
 };
