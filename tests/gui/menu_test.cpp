@@ -144,8 +144,8 @@ private slots:
         }
         QCOMPARE(checkedItems(kBackgroundItems), QStringList{"Greentable1"});
         QCOMPARE(table().backgroundIndex, 2);
-        QVERIFY(showsTile(w.canvas(), 0));
-        // The next paint shows the new choice.
+        // Nothing repaints the table at once (the core tests see that); its next
+        // paint, whenever it comes, shows the new choice.
         w.canvas().update();
         QTRY_VERIFY(showsTile(w.canvas(), 2));
 
