@@ -99,23 +99,22 @@ protected:
     QAction* action(const char* name) const {
         return window().menuBar()->findChild<QAction*>(QLatin1String(name));
     }
+    // The names of the items that are checked, or enabled.
     QStringList checkedItems(std::span<const trelvane::MenuItem> items) const {
-        QStringList checked;
-        for (const trelvane::MenuItem& item : items) {
-            if (action(item.name)->isChecked()) {
-                checked << QLatin1String(item.name);
-            }
-        }
-        return checked;
+        return itemsThat(items, &QAction::isChecked);
     }
     QStringList enabledItems(std::span<const trelvane::MenuItem> items) const {
-        QStringList enabled;
+        return itemsThat(items, &QAction::isEnabled);
+    }
+    QStringList itemsThat(std::span<const trelvane::MenuItem> items,
+                          bool (QAction::*is)() const) const {
+        QStringList names;
         for (const trelvane::MenuItem& item : items) {
-            if (action(item.name)->isEnabled()) {
-                enabled << QLatin1String(item.name);
+            if ((action(item.name)->*is)()) {
+                names << QLatin1String(item.name);
             }
         }
-        return enabled;
+        return names;
     }
     QVariant storedValue(const char* key) const {
         return QSettings(settingsPath(), QSettings::IniFormat).value(QLatin1String(key));
