@@ -4,6 +4,7 @@
 // in memory, and beside it the settings file write alone. Prints the median and
 // the 99th percentile of each.
 //   QT_QPA_PLATFORM=offscreen build/default/bench/deal_bench [clicks]
+#include "display/sound_module.h"
 #include "display/table_canvas.h"
 #include "shell/application.h"
 #include "shell/ini_settings_store.h"
@@ -63,7 +64,7 @@ std::vector<double> timeEach(int times, const std::function<void()>& prepare,
 // Deal pressed after a hold'em hand that ended at the showdown with every seat
 // in: the most there is to wipe, then a full hand to deal and paint.
 bool timeDeals(const char* what, SettingsStore& settings, int clicks) {
-    NoSound silence;
+    SoundModule silence{QStringList{}}; // no module: silent
     MersenneRandom random;
     TForm1 window(settings, silence, random);
     window.show();

@@ -176,7 +176,7 @@ void TableCanvas::showTable() {
 }
 
 void TableCanvas::paintEvent(QPaintEvent* event) {
-    {
+    if (!held_ || table_.isNull()) {
         const QScopedValueRollback painting(painting_, true);
         redraw();
     }

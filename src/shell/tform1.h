@@ -2,6 +2,7 @@
 
 #include "shell/table_controls.h"
 #include "table/game.h"
+#include "table/sound_player.h"
 #include "table/table_view.h"
 
 #include <array>
@@ -16,11 +17,12 @@ class QPushButton;
 namespace trelvane {
 
 class TableCanvas;
+class TAboutBox;
 struct MenuDesign;
 
 // The main window: builds the table's controls and menu, owns the Game, shows
 // what the game tells it through TableView and hands every click to the game.
-class TForm1 final : public QMainWindow, public TableView {
+class TForm1 final : public QMainWindow, public TableView, private SoundPlayer {
     Q_OBJECT
 
 public:
@@ -61,6 +63,7 @@ public slots:
 private:
     void buildTable();
     void buildMenu();
+    void buildKeys();
     void markMenus();
     using ItemHandler = void (TForm1::*)(std::size_t item);
     static ItemHandler handlerOf(const MenuDesign& menu);
@@ -79,9 +82,15 @@ private:
     QLabel* label(Label label) const;
     QPushButton* button(Button button) const;
 
+    // SoundPlayer, as the game hears it: the player's, with the table held
+    // still while a sound keeps the game waiting.
+    void play(Sound sound, bool wait) override;
+
     TableCanvas* table_ = nullptr;
     std::array<QLabel*, kLabelLayout.size()> labels_{};
     std::array<QPushButton*, kButtonLayout.size()> buttons_{};
+    TAboutBox* aboutBox_ = nullptr;
+    SoundPlayer& sounds_;
     // The Background item the game has marked: a refused write leaves the mark there.
     QAction* markedBackground_ = nullptr;
     Game game_;

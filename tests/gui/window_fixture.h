@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/sound_module.h"
 #include "display/table_canvas.h"
 #include "seeded_random.h"
 #include "shell/application.h"
@@ -148,7 +149,7 @@ private:
     struct SeededWindow {
         explicit SeededWindow(std::uint32_t seed) : random(seed) {}
         trelvane::IniSettingsStore settings;
-        trelvane::NoSound sounds;
+        trelvane::SoundModule sounds{QStringList{}}; // no module: silent
         trelvane::testing::SeededRandom random;
         trelvane::TForm1 window{settings, sounds, random};
     };
