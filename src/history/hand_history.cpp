@@ -134,6 +134,17 @@ void HandHistory::wonByFolds(int pot) {
     }
 }
 
+// The hand in play counts from the new amounts, as if it had been dealt with
+// them: what the seats have put in so far stays in the pot.
+void HandHistory::cashSet(const PerSeat<int>& cash) {
+    if (HandRecord* hand = inPlay()) {
+        for (Seat seat : kAllSeats) {
+            hand->cashBefore[seat] = cash[seat] + putIn(*hand, seat);
+        }
+        updated(*hand);
+    }
+}
+
 void HandHistory::openStreet(HandRecord& hand, int round) {
     Street& street = hand.streets.emplace_back();
     street.round = round;

@@ -39,6 +39,7 @@ public:
     void moved(const SeatMove& move) override;
     void shownDown(const ShowdownOutcome& outcome, const FaceUpCards& onView) override;
     void wonByFolds(int pot) override;
+    void cashSet(const PerSeat<int>& cash) override;
 
 private:
     HandRecord* inPlay();

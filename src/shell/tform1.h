@@ -8,6 +8,7 @@
 #include "table/table_view.h"
 
 #include <array>
+#include <cstddef>
 
 #include <QMainWindow>
 
@@ -21,6 +22,7 @@ namespace trelvane {
 class TableCanvas;
 class TAboutBox;
 class HistoryWindow;
+struct MenuDesign;
 
 // The main window: builds the table's controls and menu, owns the Game, shows
 // what the game tells it through TableView and hands every click to the game.
@@ -58,6 +60,10 @@ public slots:
     void playerbets();
     void playerstays();
     void playerpasses();
+    // Deal and the new game commands.
+    void newgame();
+    void Texasholdem1Click();
+    void N7cardstud1Click();
     void aboutbox();
     // Opens the hand history, or brings it to the front.
     void showHistory();
@@ -68,6 +74,19 @@ private:
     void buildKeys();
     void markMenus();
     QAction* historyItem(QMenuBar* bar);
+    using ItemHandler = void (TForm1::*)(std::size_t item);
+    static ItemHandler handlerOf(const MenuDesign& menu);
+    // One handler for each kind of menu item, told the item's place in its menu.
+    void newGameItem(std::size_t item);
+    void aiLevelItem(std::size_t item);
+    void initialCashItem(std::size_t item);
+    void bettingLimitItem(std::size_t item);
+    void backgroundItem(std::size_t item);
+    void soundItem(std::size_t item);
+    // Runs a step that writes the settings file; a refused write ends the step
+    // and the player is shown why.
+    template <typename Step>
+    void reportingWriteErrors(Step&& step);
     QAction* action(const char* name) const;
     QLabel* label(Label label) const;
     QPushButton* button(Button button) const;
@@ -84,6 +103,8 @@ private:
     SoundPlayer& sounds_;
     HandHistory history_;
     HandFiles handFiles_;
+    // The Background item the game has marked: a refused write leaves the mark there.
+    QAction* markedBackground_ = nullptr;
     Game game_;
 };
 

@@ -48,6 +48,12 @@ void Game::recordShowdown(const PerSeat<bool>& inShowdown, const PerSeat<int>& c
         faceUpCards(state_));
 }
 
+void Game::recordCashSet() {
+    if (recorder_) {
+        recorder_->cashSet(state_.cash);
+    }
+}
+
 void Game::recordWinByFolds() {
     if (recorder_) {
         recorder_->wonByFolds(state_.pot);

@@ -54,6 +54,9 @@ public:
     virtual void shownDown(const ShowdownOutcome& outcome, const FaceUpCards& onView) = 0;
     // Every opponent is out and the human takes the pot.
     virtual void wonByFolds(int pot) = 0;
+    // Every seat's cash was set afresh (the Initial cash menu), maybe in the
+    // middle of a hand.
+    virtual void cashSet(const PerSeat<int>& cash) = 0;
 };
 
 } // namespace trelvane

@@ -40,6 +40,14 @@ struct RecordedTable : GameOnFakes {
         game.startUp();
     }
 
+    // After a start-up that left the deck as it was built, a new game of the
+    // variant deals `deck`.
+    void newGameWith(Variant variant, const Deck& deck, std::initializer_list<Decision> decisions) {
+        random.script(thenDraws(shuffleDraws(freshDeck(), deck), drawsFor(decisions)));
+        variant == Variant::TexasHoldem ? game.Texasholdem1Click() : game.N7cardstud1Click();
+    }
+
+    std::string text(std::size_t hand) const { return handText(history.hands().at(hand)); }
     std::string lastText() const { return handText(history.hands().back()); }
 };
 
@@ -166,6 +174,83 @@ Geek: doesn't show hand
 *** SUMMARY ***
 Total pot $24
 Board [Ks 6h 5c 3d]
+)");
+}
+
+// Everybody calls the human's raise and checks the flop; then a new game is
+// started: the hand is kept as it stood, its pot dropped.
+TEST_F(HandText, AHandLeftForANewGameIsRecordedAsAbandoned) {
+    game.startUp(); // the deck as built: the human holds 4c 5c, the board is 4d to 8d
+    game.playerbets();
+    view.answer = true;
+    newGameWith(Variant::TexasHoldem, freshDeck(), {});
+
+    EXPECT_EQ(text(0), "Trelvane Hand #1: Hold'em Limit ($2/$4, ante $1) - 2026/12/22 14:03:11\n" +
+                           kStartUpSeats + R"(*** HOLE CARDS ***
+Dealt to You [4c 5c]
+You: bets $2
+Freak: calls $2
+Geek: calls $2
+Master: calls $2
+Champ: calls $2
+Pinhead: calls $2
+*** FLOP *** [4d 5d 6d]
+Freak: checks
+Geek: checks
+Master: checks
+Champ: checks
+Pinhead: checks
+Hand abandoned: a new game was started
+*** SUMMARY ***
+Total pot $18 | Dropped with the hand
+Board [4d 5d 6d]
+)");
+    ASSERT_EQ(history.hands().size(), 2u);
+    EXPECT_TRUE(history.hands()[1].firstOfGame);
+    EXPECT_EQ(history.hands()[1].ending, HandEnding::InPlay);
+}
+
+// Stud: everybody but Freak folds to the human's bet on 3rd street, and Freak
+// folds to the next one on 4th. The streets show each seat's up cards so far.
+TEST_F(HandText, AStudHandWonByFolds) {
+    game.startUp();
+    newGameWith(Variant::SevenCardStud,
+                stackedDeck(Variant::SevenCardStud, {{Seat::You, "Ah Kd 9s 4c 7h 2d Qs"},
+                                                     {Seat::Freak, "3c 5d Ks 8h Jd 6c 2s"},
+                                                     {Seat::Geek, "4h 6s 10c 3d 9h Js 5c"},
+                                                     {Seat::Master, "2c 7s Qd 5h 8s 4d Kc"},
+                                                     {Seat::Champ, "Ac 3h Jh 6d 10s 9c 8d"},
+                                                     {Seat::Pinhead, "7d 2h 5s Qh 4s 3s Ad"}}),
+                {Calls, Folds, Folds, Folds, Folds, // 3rd street: the human's bet
+                 Checks,                            // 4th street: Freak's turn
+                 Folds});                           // the human's bet
+    game.playerbets();
+    game.playerbets();
+
+    EXPECT_EQ(lastText(),
+              "Trelvane Hand #2: 7 Card Stud Limit ($2/$4, ante $1) - 2026/12/22 14:03:11\n" +
+                  kStartUpSeats + R"(*** 3rd STREET ***
+Dealt to You [Ah Kd 9s]
+Dealt to Freak [Ks]
+Dealt to Geek [Tc]
+Dealt to Master [Qd]
+Dealt to Champ [Jh]
+Dealt to Pinhead [5s]
+You: bets $2
+Freak: calls $2
+Geek: folds
+Master: folds
+Champ: folds
+Pinhead: folds
+*** 4th STREET ***
+Dealt to You [Ah Kd 9s] [4c]
+Dealt to Freak [Ks] [8h]
+Freak: checks
+You: bets $2
+Freak: folds
+You collected $12 from pot
+*** SUMMARY ***
+Total pot $12
 )");
 }
 

@@ -15,33 +15,64 @@
 
 namespace trelvane::testing {
 
+// Random play dealt by the game itself, so that every hand reaches a recorder:
+// Deal for the next hand, a new game of the same variant once a game is over,
+// and a stud game begun by its new game command after start-up.
+class DealtPlay : public RandomPlay {
+public:
+    DealtPlay(std::uint32_t seed, Variant variant) : RandomPlay(seed, variant), variant_(variant) {}
+
+    void begin() {
+        game.startUp();
+        if (variant_ == Variant::SevenCardStud) {
+            newGame();
+        }
+        handStarted();
+    }
+
+protected:
+    void dealHand() override { game.newgame(); }
+
+    // A new game keeps the Bet button's caption of the hand before.
+    void startNextGame() override {
+        newGame();
+        ++hands_;
+        moneyAtStart_ = tableMoney();
+        cashAtStart_ = s.cash;
+    }
+
+private:
+    void newGame() {
+        view.answer = true;
+        variant_ == Variant::TexasHoldem ? game.Texasholdem1Click() : game.N7cardstud1Click();
+    }
+
+    Variant variant_;
+};
+
 // The same random game played twice from one seed, once with a hand history
 // listening: the two must never differ in what the table shows, what it plays
 // or what it draws. Each recorded hand is checked against the table: its money,
 // its cards, and what it lets be seen.
+template <typename Play>
 class RecordedPlay {
 public:
-    RecordedPlay(std::uint32_t seed, Variant variant)
-        : plain_(std::make_unique<RandomPlay>(seed, variant)),
-          recorded_(std::make_unique<RandomPlay>(seed, variant)) {
+    template <typename... Args>
+    explicit RecordedPlay(const Args&... args)
+        : plain_(std::make_unique<Play>(args...)), recorded_(std::make_unique<Play>(args...)) {
         recorded_->game.setRecorder(&history_);
     }
 
-    void startGame() {
-        plain_->startGame();
-        recorded_->startGame();
+    // Does the same to both games, then compares them and checks the history.
+    template <typename Action>
+    void both(Action&& action) {
+        action(*plain_);
+        action(*recorded_);
         compare();
         checkNewHands();
     }
 
-    void step() {
-        plain_->step();
-        recorded_->step();
-        compare();
-        checkNewHands();
-    }
-
-    int hands() const { return recorded_->hands(); }
+    const Play& play() const { return *recorded_; }
     const HandHistory& history() const { return history_; }
     std::vector<std::string> faults() const {
         std::vector<std::string> all = plain_->faults();
@@ -221,8 +252,8 @@ private:
 
     static constexpr int kBoard = static_cast<int>(kSeatCount);
 
-    std::unique_ptr<RandomPlay> plain_;
-    std::unique_ptr<RandomPlay> recorded_;
+    std::unique_ptr<Play> plain_;
+    std::unique_ptr<Play> recorded_;
     HandHistory history_{[] { return DateTime{2026, 12, 22, 14, 3, 11}; }};
     std::vector<std::string> faults_;
     std::size_t ended_ = 0;
