@@ -213,18 +213,24 @@ private slots:
         QVERIFY(!history()->saveTo(data_->path())); // a folder is no file
     }
 
-    void aFinishedHandIsKeptInTheFileOfItsDay() {
+    void everyFinishedHandIsKeptInTheFileOfItsDay() {
         start();
         QVERIFY(!QFile::exists(handsFolder()));
         playToTheEnd();
-        const HandRecord& hand = window().history().hands().front();
-        const QString file = window().handFiles().fileFor(hand);
+        const HandRecord first = window().history().hands().front();
+        const QString file = window().handFiles().fileFor(first);
         QCOMPARE(QFileInfo(file).dir().path(), handsFolder());
         QCOMPARE(QFileInfo(file).fileName(), QStringLiteral("%1-%2-%3.txt")
-                                                 .arg(hand.dealtAt.year)
-                                                 .arg(hand.dealtAt.month, 2, 10, QChar('0'))
-                                                 .arg(hand.dealtAt.day, 2, 10, QChar('0')));
-        QCOMPARE(readAll(file), QString::fromStdString(handText(hand)));
+                                                 .arg(first.dealtAt.year)
+                                                 .arg(first.dealtAt.month, 2, 10, QChar('0'))
+                                                 .arg(first.dealtAt.day, 2, 10, QChar('0')));
+        QCOMPARE(readAll(file), QString::fromStdString(handText(first)));
+
+        QTest::mouseClick(button("btnnew"), Qt::LeftButton);
+        QCOMPARE(readAll(file), QString::fromStdString(handText(first))); // not yet over
+        playToTheEnd();
+        QCOMPARE(readAll(file), textOfTheRun()); // one blank line between the two
+        QCOMPARE(window().history().hands().size(), std::size_t{2});
     }
 
     void aRefusedWriteShowsItsLineAndPlayGoesOn() {
@@ -243,7 +249,15 @@ private slots:
         QVERIFY(failure->text().startsWith("Hand #1 was not saved to " + handsFolder()));
         QCOMPARE(failure->text().count('\n'), 0);
         QCOMPARE(history()->text(), textOfTheRun());
-        QVERIFY(!window().findChild<QLabel*>(QStringLiteral("theresult"))->text().isEmpty());
+
+        // The game goes on: the next hand is dealt, played and refused in its turn.
+        QTest::mouseClick(button("btnnew"), Qt::LeftButton);
+        QVERIFY(!button("btnnew")->isEnabled());
+        playToTheEnd();
+        QVERIFY(failure->text().startsWith("Hand #2 was not saved to "));
+        QCOMPARE(history()->text(), textOfTheRun());
+        QVERIFY(history()->text().startsWith("Trelvane Hand #1: "));
+        QVERIFY(history()->text().contains("\n\nTrelvane Hand #2: "));
     }
 };
 
