@@ -14,6 +14,9 @@ namespace {
 // the turn and the river.
 inline constexpr std::array<int, 5> kBoardCardRound = {2, 2, 2, 3, 4};
 
+// Stud's five streets; hold'em's four.
+inline constexpr std::size_t kMostStreets = 5;
+
 // How many cards a seat holds once all of them are face up.
 constexpr int handSize(Variant variant) {
     return variant == Variant::TexasHoldem ? 2 : 7;
@@ -87,6 +90,7 @@ void HandHistory::handDealt(const HandDealt& dealt, const FaceUpCards& onView) {
     hand.bigBet = dealt.bigBet;
     hand.cashBefore = dealt.cashBeforeAntes;
     hand.dealtIn = dealt.dealtIn;
+    hand.streets.reserve(kMostStreets);
     recorded_ = {};
     addNewCards(hand, 1, onView);
     updated(hand);
