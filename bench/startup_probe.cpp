@@ -3,7 +3,9 @@
 //   startup_probe trelvane   the real main window, settings file and first deal
 //   startup_probe bare       a plain window with the same menu bar, for comparison
 //   startup_probe trelvane FILE   also saves a picture of the window to FILE
+//   startup_probe cache      fills the picture cache, for timing a warm start
 
+#include "display/table_canvas.h"
 #include "shell/application.h"
 #include "shell/main_menu.h"
 #include "shell/table_controls.h"
@@ -62,6 +64,7 @@ std::unique_ptr<QMainWindow> bareWindow() {
 
 int main(int argc, char* argv[]) {
     const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
+    const bool fillCache = argc > 1 && std::strcmp(argv[1], "cache") == 0;
     QApplication app(argc, argv);
     trelvane::configureApplication(app);
 
@@ -77,6 +80,11 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         window = &host->window();
+        if (fillCache) {
+            host->window().canvas().redraw();
+            host->window().canvas().cardArt().finishCaching();
+            return 0;
+        }
     }
     FirstPaintQuits quitter(window, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
     window->centralWidget()->installEventFilter(&quitter);

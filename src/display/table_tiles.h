@@ -1,6 +1,9 @@
 #pragma once
 
+#include "display/picture_cache.h"
+
 #include <array>
+#include <memory>
 
 #include <QImage>
 
@@ -9,8 +12,9 @@ namespace trelvane {
 // The table backgrounds, drawn procedurally: six 140 x 110 tiles (0 green felt,
 // 1 light wood, 2 red bricks, 3 navy cloth, 4 dark wood, 5 grey shingles) and the
 // 60 x 60 casino felt. Each is rendered at one device pixel ratio the first time
-// it is asked for, so start-up pays only for the table's own; each is the same on
-// every run and repeats without a visible seam.
+// it is asked for, so start-up pays only for the table's own, and kept in the
+// picture cache for the next start; each is the same on every run and repeats
+// without a visible seam.
 class TableTiles {
 public:
     static constexpr int kBackCount = 6;
@@ -18,7 +22,8 @@ public:
     static constexpr int kBackHeight = 110;
     static constexpr int kCasinoSize = 60;
 
-    explicit TableTiles(qreal devicePixelRatio);
+    explicit TableTiles(qreal devicePixelRatio,
+                        std::shared_ptr<const PictureCache> cache = PictureCache::forUser());
 
     const QImage& back(int index) const;
     const QImage& casino() const;
@@ -34,6 +39,7 @@ private:
     const QImage& tile(int slot) const;
 
     qreal ratio_;
+    std::shared_ptr<const PictureCache> cache_;
     mutable std::array<QImage, kBackCount + 1> tiles_;
 };
 
