@@ -122,6 +122,10 @@ QString CardArt::standardDeckPath() {
                                   QStringLiteral("carddecks/svg-standard/standard.svgz"));
 }
 
+QString CardArt::cacheEntryName(int index, const CardShape& shape, qreal ratio) {
+    return entryName(CardPicture{index, shape, ratio});
+}
+
 CardArt::CardArt(qreal devicePixelRatio, const QString& deckPath,
                  std::shared_ptr<const PictureCache> cache, DeckLoader loader)
     : ratio_(devicePixelRatio), deckPath_(deckPath), cache_(std::move(cache)),

@@ -54,6 +54,8 @@ public:
     void finishCaching() const;
 
     static QString elementId(int index) { return DeckRenderer::elementId(index); }
+    // The name of the cache file that keeps one picture.
+    static QString cacheEntryName(int index, const CardShape& shape, qreal ratio);
 
 private:
     using Slot = std::tuple<int, int, int, int, int, int, int>;

@@ -12,8 +12,7 @@
 
 #include <QImage>
 #include <QString>
-
-class QSvgRenderer;
+#include <QSvgRenderer>
 
 namespace trelvane {
 

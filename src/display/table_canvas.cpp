@@ -182,10 +182,12 @@ void TableCanvas::paintEvent(QPaintEvent* event) {
         const QScopedValueRollback painting(painting_, true);
         redraw();
     }
+    // The whole picture, one of its pixels to one device pixel; the painter
+    // keeps to the exposed area. Copying only the exposed rectangle would start
+    // it half a device pixel off at a fractional ratio and blur it.
     QPainter painter(this);
-    const QRectF area = event->rect();
-    const qreal ratio = table_.devicePixelRatio();
-    painter.drawImage(area, table_, QRectF(area.topLeft() * ratio, area.size() * ratio));
+    painter.setClipRegion(event->region());
+    painter.drawImage(QPointF(0, 0), table_);
 }
 
 } // namespace trelvane

@@ -188,6 +188,10 @@ QByteArray tileKey(int slot, qreal ratio) {
 
 } // namespace
 
+QString TableTiles::cacheEntryName(int slot, qreal ratio) {
+    return tileName(slot, ratio);
+}
+
 TableTiles::TableTiles(qreal devicePixelRatio, std::shared_ptr<const PictureCache> cache)
     : ratio_(devicePixelRatio), cache_(std::move(cache)) {}
 

@@ -33,6 +33,9 @@ public:
     // and anything else (a hand-edited settings file) the casino felt too.
     const QImage& forBackground(int backgroundIndex) const;
 
+    // The name of the cache file that keeps a back (0 to 5) or, for 6, the casino felt.
+    static QString cacheEntryName(int slot, qreal ratio);
+
 private:
     // Slots 0 to 5 the backs, slot 6 the casino felt; null until first drawn.
     static constexpr int kCasinoSlot = kBackCount;
