@@ -4,6 +4,9 @@
 //   startup_probe bare       a plain window with the same menu bar, for comparison
 //   startup_probe trelvane FILE   also saves a picture of the window to FILE
 //   startup_probe cache      fills the picture cache, for timing a warm start
+//   startup_probe sounds     the real main window, then loads the sound effects
+//                            at its first paint: the cost of loading them, which
+//                            the game itself pays a moment after the table is up
 
 #include "display/table_canvas.h"
 #include "shell/application.h"
@@ -22,17 +25,20 @@
 namespace {
 
 // Quits the event loop once the watched widget has painted for the first time,
-// after saving a picture of `window` when asked to.
+// after saving a picture of `window` and loading the sounds when asked to.
 class FirstPaintQuits final : public QObject {
 public:
-    FirstPaintQuits(QWidget* window, QString grabFile)
-        : window_(window), grabFile_(std::move(grabFile)) {}
+    FirstPaintQuits(QWidget* window, QString grabFile, trelvane::SoundModule* sounds)
+        : window_(window), grabFile_(std::move(grabFile)), sounds_(sounds) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             QTimer::singleShot(0, qApp, [this] {
                 if (!grabFile_.isEmpty()) {
                     window_->grab().save(grabFile_);
+                }
+                if (sounds_) {
+                    sounds_->load();
                 }
                 QCoreApplication::quit();
             });
@@ -43,6 +49,7 @@ public:
 private:
     QWidget* window_;
     QString grabFile_;
+    trelvane::SoundModule* sounds_;
 };
 
 std::unique_ptr<QMainWindow> bareWindow() {
@@ -86,7 +93,9 @@ int main(int argc, char* argv[]) {
             return 0;
         }
     }
-    FirstPaintQuits quitter(window, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
+    const bool loadSounds = argc > 1 && std::strcmp(argv[1], "sounds") == 0;
+    FirstPaintQuits quitter(window, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString(),
+                            loadSounds ? &host->sounds() : nullptr);
     window->centralWidget()->installEventFilter(&quitter);
     window->show();
     return QApplication::exec();

@@ -5,6 +5,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/assets/trelvane.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/trelvane.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${TRELVANE_SOUND_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/trelvane)
 
 set(CPACK_PACKAGE_NAME trelvane)
 set(CPACK_PACKAGE_CONTACT "Trelvane developers")

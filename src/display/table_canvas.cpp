@@ -178,7 +178,7 @@ void TableCanvas::showTable() {
 }
 
 void TableCanvas::paintEvent(QPaintEvent* event) {
-    {
+    if (!held_ || table_.isNull()) {
         const QScopedValueRollback painting(painting_, true);
         redraw();
     }

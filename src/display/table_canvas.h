@@ -49,6 +49,11 @@ public:
     // card at (x, y), so that the table's black shows through as rounded corners.
     void roundCardCorners(int x, int y);
 
+    // While the game waits for a sound (the shuffle of a Deal), a paint event
+    // shows the table as the game last drew it, with the last hand wiped,
+    // instead of redrawing it from a hand that is only half dealt.
+    void holdPicture(bool held) { held_ = held; }
+
     // The picture of the table as last drawn.
     const QImage& image() const { return table_; }
     qreal tableDevicePixelRatio() const;
@@ -74,6 +79,7 @@ private:
     // window's origin so that a wiped region lines up with the table around it.
     QImage brush_;
     bool painting_ = false;
+    bool held_ = false;
 };
 
 } // namespace trelvane

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "display/sound_module.h"
 #include "shell/ini_settings_store.h"
 #include "shell/tform1.h"
 #include "table/random_source.h"
-#include "table/sound_player.h"
 
 #include <memory>
 
@@ -14,22 +14,19 @@ namespace trelvane {
 // Names the program so that its settings live in its own configuration folder.
 void configureApplication(QApplication& app);
 
-// The silence until the sound effects are in.
-class NoSound final : public SoundPlayer {
-public:
-    void play(Sound, bool) override {}
-};
-
 // The main window together with what it needs from the desktop: the settings
 // file, the sounds and the clock-seeded generator.
 class MainWindowHost {
 public:
-    MainWindowHost() : window_(settings_, sounds_, random_) {}
+    MainWindowHost() : window_(settings_, sounds_, random_) {
+        sounds_.loadAfterFirstPaint(window_);
+    }
     TForm1& window() { return window_; }
+    SoundModule& sounds() { return sounds_; }
 
 private:
     IniSettingsStore settings_;
-    NoSound sounds_;
+    SoundModule sounds_;
     MersenneRandom random_;
     TForm1 window_;
 };

@@ -2,6 +2,8 @@
 
 #include "display/table_canvas.h"
 #include "shell/main_menu.h"
+#include "shell/t_about_box.h"
+#include "shell/table_keys.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -18,6 +20,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 namespace trelvane {
 
@@ -74,11 +77,12 @@ int indexOf(const Values& values, const Value& value) {
 } // namespace
 
 TForm1::TForm1(SettingsStore& settings, SoundPlayer& sounds, RandomSource& random, QWidget* parent)
-    : QMainWindow(parent), game_(*this, sounds, settings, random) {
+    : QMainWindow(parent), sounds_(sounds), game_(*this, *this, settings, random) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Trelvane"));
     buildTable();
     buildMenu();
+    buildKeys();
     game_.startUp();
     markMenus();
 
@@ -151,6 +155,22 @@ void TForm1::buildMenu() {
     QAction* help = bar->addAction(QString::fromUtf8(kHelpItem.caption));
     help->setObjectName(QLatin1String(kHelpItem.name));
     connect(help, &QAction::triggered, this, &TForm1::aboutbox);
+}
+
+// The whole game without the mouse: a key for each button, which presses it
+// only while it is enabled, F1 for the rules and Ctrl+Q to quit. The menus
+// open with Alt and the arrow keys.
+void TForm1::buildKeys() {
+    for (const ButtonKey& key : kButtonKeys) {
+        QPushButton* pressed = button(key.button);
+        pressed->setToolTip(QString::fromUtf8(key.toolTip));
+        auto* shortcut = new QShortcut(QKeySequence(QLatin1String(key.key)), this);
+        // click() does nothing on a disabled button.
+        connect(shortcut, &QShortcut::activated, pressed, &QPushButton::click);
+    }
+    action(kHelpItem.name)->setShortcut(QKeySequence(QLatin1String(kHelpKey)));
+    auto* quit = new QShortcut(QKeySequence(QLatin1String(kQuitKey)), this);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
 }
 
 // The menu marks of a new run: the stored initial cash, background and sounds,
@@ -234,6 +254,12 @@ void TForm1::repaintNow() {
     table_->repaint();
 }
 
+void TForm1::play(Sound sound, bool wait) {
+    table_->holdPicture(wait);
+    sounds_.play(sound, wait);
+    table_->holdPicture(false);
+}
+
 void TForm1::showMessage(const std::string& text, const std::string& caption) {
     QMessageBox::information(this, qs(caption), qs(text), QMessageBox::Ok);
 }
@@ -257,6 +283,13 @@ void TForm1::playerpasses() {
     game_.playerpasses();
 }
 
-void TForm1::aboutbox() {}
+// The rules box is built the first time it is asked for, so that it costs the
+// start of the game nothing, and kept for the rest of the run.
+void TForm1::aboutbox() {
+    if (!aboutBox_) {
+        aboutBox_ = new TAboutBox(this);
+    }
+    aboutBox_->exec();
+}
 
 } // namespace trelvane

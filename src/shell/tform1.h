@@ -2,6 +2,7 @@
 
 #include "shell/table_controls.h"
 #include "table/game.h"
+#include "table/sound_player.h"
 #include "table/table_view.h"
 
 #include <array>
@@ -15,10 +16,11 @@ class QPushButton;
 namespace trelvane {
 
 class TableCanvas;
+class TAboutBox;
 
 // The main window: builds the table's controls and menu, owns the Game, shows
 // what the game tells it through TableView and hands every click to the game.
-class TForm1 final : public QMainWindow, public TableView {
+class TForm1 final : public QMainWindow, public TableView, private SoundPlayer {
     Q_OBJECT
 
 public:
@@ -55,14 +57,21 @@ public slots:
 private:
     void buildTable();
     void buildMenu();
+    void buildKeys();
     void markMenus();
     QAction* action(const char* name) const;
     QLabel* label(Label label) const;
     QPushButton* button(Button button) const;
 
+    // SoundPlayer, as the game hears it: the player's, with the table held
+    // still while a sound keeps the game waiting.
+    void play(Sound sound, bool wait) override;
+
     TableCanvas* table_ = nullptr;
     std::array<QLabel*, kLabelLayout.size()> labels_{};
     std::array<QPushButton*, kButtonLayout.size()> buttons_{};
+    TAboutBox* aboutBox_ = nullptr;
+    SoundPlayer& sounds_;
     Game game_;
 };
 

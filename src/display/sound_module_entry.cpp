@@ -1,0 +1,10 @@
+// The one symbol of the sound module, looked up by the program when it loads it.
+
+#include "display/sound_effects.h"
+#include "display/sound_module.h"
+
+#include <QtGlobal>
+
+extern "C" Q_DECL_EXPORT trelvane::SoundPlayer* trelvane_create_sound_player() {
+    return new trelvane::SoundEffects();
+}

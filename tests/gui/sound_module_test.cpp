@@ -1,0 +1,57 @@
+#include "display/sound_module.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QWidget>
+
+using namespace trelvane;
+
+class SoundModuleTest : public QObject {
+    Q_OBJECT
+
+private:
+    const QStringList built_ = {QStringLiteral(TRELVANE_SOUND_MODULE)};
+
+private slots:
+    void theModuleIsLoadedOnlyAfterTheWindowHasPainted() {
+        SoundModule sounds(built_);
+        QWidget window;
+        sounds.loadAfterFirstPaint(window);
+        QCoreApplication::processEvents();
+        QVERIFY(!sounds.isLoaded());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(sounds.isLoaded());
+    }
+
+    void aSoundBeforeThatLoadsItAtOnce() {
+        SoundModule sounds(built_);
+        QWidget window;
+        sounds.loadAfterFirstPaint(window);
+        sounds.play(Sound::button, false);
+        QVERIFY(sounds.isLoaded());
+    }
+
+    void theFirstModuleThatLoadsIsUsed() {
+        SoundModule sounds({QStringLiteral("/nonexistent/trelvane_sounds"), built_[0]});
+        sounds.load();
+        QVERIFY(sounds.isLoaded());
+    }
+
+    void withoutTheModuleTheGameIsSilent() {
+        SoundModule sounds({QStringLiteral("/nonexistent/trelvane_sounds")});
+        sounds.play(Sound::shuffle, true);
+        QVERIFY(!sounds.isLoaded());
+        sounds.play(Sound::cardflip, false);
+    }
+
+    void theStandardPlacesAreTheInstalledModuleThenTheOneBesideTheProgram() {
+        const QStringList files = SoundModule::standardModuleFiles();
+        QCOMPARE(files.size(), 2);
+        QVERIFY2(files[0].endsWith("/trelvane/trelvane_sounds"), qPrintable(files[0]));
+        QCOMPARE(files[1], QCoreApplication::applicationDirPath() + "/trelvane_sounds");
+    }
+};
+
+QTEST_MAIN(SoundModuleTest)
+#include "sound_module_test.moc"
