@@ -1,9 +1,9 @@
 # What `cmake --install` puts under the prefix besides the program, and the .deb.
-install(FILES ${PROJECT_SOURCE_DIR}/assets/trelvane.desktop
+install(FILES ${PROJECT_SOURCE_DIR}/assets/${TRELVANE_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/assets/trelvane.svg
+install(FILES ${PROJECT_SOURCE_DIR}/assets/${TRELVANE_APP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES ${PROJECT_SOURCE_DIR}/assets/trelvane.metainfo.xml
+install(FILES ${PROJECT_SOURCE_DIR}/assets/${TRELVANE_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${TRELVANE_SOUND_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/trelvane)
 
