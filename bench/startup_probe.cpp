@@ -4,6 +4,7 @@
 //   startup_probe bare       a plain window with the same menu bar, for comparison
 //   startup_probe trelvane FILE   also saves a picture of the window to FILE
 //   startup_probe cache      fills the picture cache, for timing a warm start
+//   startup_probe KIND stay  (bare or trelvane) stays up, for watching it idle
 //   startup_probe sounds     the real main window, then loads the sound effects
 //                            at its first paint: the cost of loading them, which
 //                            the game itself pays a moment after the table is up
@@ -94,6 +95,10 @@ int main(int argc, char* argv[]) {
         }
     }
     const bool loadSounds = argc > 1 && std::strcmp(argv[1], "sounds") == 0;
+    if (argc > 2 && std::strcmp(argv[2], "stay") == 0) {
+        window->show();
+        return QApplication::exec();
+    }
     FirstPaintQuits quitter(window, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString(),
                             loadSounds ? &host->sounds() : nullptr);
     window->centralWidget()->installEventFilter(&quitter);
