@@ -91,6 +91,7 @@ int main(int argc, char* argv[]) {
         if (fillCache) {
             host->window().canvas().redraw();
             host->window().canvas().cardArt().finishCaching();
+            host->window().canvas().tiles().finishCaching();
             return 0;
         }
     }

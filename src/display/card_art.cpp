@@ -4,6 +4,9 @@
 #include "table/card.h"
 #include "table/card_layout.h"
 
+#include <chrono>
+#include <utility>
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QPainter>
@@ -61,6 +64,11 @@ void drawPlainBack(QPainter& p) {
     }
     p.restore();
 }
+
+// The table has been up this long before the cache is filled: long enough for
+// the window to settle on the screen, and for a program that only looks in to
+// be gone without waiting for the disk.
+constexpr std::chrono::milliseconds kCachingDelay{250};
 
 QString ratioText(qreal ratio) {
     return QString::number(ratio, 'g', 6);
@@ -131,9 +139,7 @@ CardArt::CardArt(qreal devicePixelRatio, const QString& deckPath,
     : ratio_(devicePixelRatio), deckPath_(deckPath), cache_(std::move(cache)),
       loader_(std::move(loader)), deckKey_(deckKeyOf(deckPath)) {
     plain_ = deckKey_.isEmpty();
-    if (!plain_) {
-        startCaching();
-    }
+    prepareCaching();
 }
 
 CardArt::~CardArt() = default;
@@ -142,19 +148,29 @@ void CardArt::setDevicePixelRatio(qreal ratio) {
     if (ratio != ratio_) {
         ratio_ = ratio;
         pictures_.clear();
-        if (!plain_) {
-            startCaching();
-        }
+        prepareCaching();
+        fillCache();
     }
 }
 
 // Without a cache the deck is read at once, as every picture will come from
 // it; with one, only when a picture is missing there.
-void CardArt::startCaching() const {
+void CardArt::prepareCaching() {
+    fillWanted_ = false;
+    if (plain_) {
+        return;
+    }
     if (!cache_->enabled()) {
         renderer();
     } else if (!cache_->hasNote(noteName(ratio_), noteKey(deckKey_, ratio_))) {
-        renderer().fill(batchForRatio());
+        renderer();
+        fillWanted_ = true;
+    }
+}
+
+void CardArt::fillCache() const {
+    if (std::exchange(fillWanted_, false)) {
+        renderer().fill(batchForRatio(), kCachingDelay);
     }
 }
 
@@ -165,7 +181,7 @@ DeckRenderer& CardArt::renderer() const {
             // Pictures drawn because they were missing go to the cache too.
             PictureBatch keepEveryPicture = batchForRatio();
             keepEveryPicture.pictures.clear();
-            renderer_->fill(std::move(keepEveryPicture));
+            renderer_->fill(std::move(keepEveryPicture), kCachingDelay);
         }
     }
     return *renderer_;
@@ -203,6 +219,7 @@ bool CardArt::fromSvgDeck() const {
 }
 
 void CardArt::finishCaching() const {
+    fillCache();
     if (renderer_) {
         renderer_->finishBatch();
     }

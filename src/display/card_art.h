@@ -24,7 +24,7 @@ namespace trelvane {
 // finds every picture there reads the few the first hand needs and never reads
 // the deck; otherwise the deck is read on a thread of its own while the window
 // is built, the pictures the table waits for are drawn first, and the rest are
-// drawn for the cache in the background.
+// drawn for the cache in the background once the table is up (fillCache).
 class CardArt {
 public:
     static constexpr int kPictureCount = 53;
@@ -50,7 +50,11 @@ public:
     void setDevicePixelRatio(qreal ratio);
     bool fromSvgDeck() const;
 
-    // Waits until every picture the table can show at this ratio is in the cache.
+    // Starts drawing, in the background, whatever the cache lacks of the
+    // pictures the table can show at this ratio; the window calls it once it
+    // has shown the table, so that the first hand never waits for it.
+    void fillCache() const;
+    // Fills the cache and waits until every picture is in it.
     void finishCaching() const;
 
     static QString elementId(int index) { return DeckRenderer::elementId(index); }
@@ -60,7 +64,7 @@ public:
 private:
     using Slot = std::tuple<int, int, int, int, int, int, int>;
 
-    void startCaching() const;
+    void prepareCaching();
     DeckRenderer& renderer() const;
     PictureBatch batchForRatio() const;
     QImage fromDeck(const CardPicture& picture) const;
@@ -74,6 +78,7 @@ private:
     // ratio: the deck file and the program that drew it. Empty without a deck.
     QByteArray deckKey_;
     mutable bool plain_ = false;
+    mutable bool fillWanted_ = false;
     mutable std::unique_ptr<DeckRenderer> renderer_;
     mutable std::map<Slot, QImage> pictures_;
 };

@@ -79,15 +79,19 @@ QString DeckRenderer::elementId(int index) {
 }
 
 DeckRenderer::DeckRenderer(QString deckPath, DeckLoader loader)
-    : path_(std::move(deckPath)), loader_(std::move(loader)), thread_([this] { run(); }) {}
+    : path_(std::move(deckPath)), loader_(std::move(loader)), thread_([this] { run(); }),
+      writer_([this] { runWrites(); }) {}
 
+// Pictures not yet stored are dropped: the next start draws them.
 DeckRenderer::~DeckRenderer() {
     {
         const std::lock_guard lock(mutex_);
         stop_ = true;
     }
     wake_.notify_one();
+    writeWork_.notify_one();
     thread_.join();
+    writer_.join();
 }
 
 bool DeckRenderer::usable() {
@@ -108,7 +112,7 @@ QImage DeckRenderer::render(const CardPicture& picture) {
     return request.image;
 }
 
-void DeckRenderer::fill(PictureBatch batch) {
+void DeckRenderer::fill(PictureBatch batch, std::chrono::milliseconds delay) {
     {
         const std::lock_guard lock(mutex_);
         if (deck_ == Deck::Unusable) {
@@ -118,25 +122,52 @@ void DeckRenderer::fill(PictureBatch batch) {
         next_ = 0;
         batchFailed_ = false;
         batchRunning_ = !batch_.pictures.empty();
+        batchDrawn_ = false;
+        batchWrites_ = 0;
+        batchStart_ = std::chrono::steady_clock::now() + delay;
         ++batchNumber_;
     }
     wake_.notify_one();
+    writeWork_.notify_one();
 }
 
 void DeckRenderer::finishBatch() {
     std::unique_lock lock(mutex_);
+    batchStart_ = std::min(batchStart_, std::chrono::steady_clock::now());
+    wake_.notify_one();
+    writeWork_.notify_one();
     answered_.wait(lock, [this] { return !batchRunning_; });
 }
 
+// The batch waits while the storing thread is well behind, so that drawn
+// pictures do not pile up in memory; a picture the window waits for does not.
 bool DeckRenderer::hasWork() const {
-    return stop_ || !urgent_.empty() || next_ < batch_.pictures.size() ||
+    constexpr std::size_t kMostWaiting = 8;
+    return stop_ || !urgent_.empty() ||
+           (next_ < batch_.pictures.size() && writes_.size() < kMostWaiting && batchHasBegun()) ||
            (deck_ == Deck::Unread && !wasUsable_);
+}
+
+bool DeckRenderer::batchHasBegun() const {
+    return std::chrono::steady_clock::now() >= batchStart_;
+}
+
+template <typename Ready>
+void DeckRenderer::waitFor(std::condition_variable& wake, std::unique_lock<std::mutex>& lock,
+                           Ready ready) {
+    while (!ready()) {
+        if (batchHasBegun()) {
+            wake.wait(lock);
+        } else {
+            wake.wait_until(lock, batchStart_);
+        }
+    }
 }
 
 void DeckRenderer::run() {
     std::unique_lock lock(mutex_);
     while (true) {
-        wake_.wait(lock, [this] { return hasWork(); });
+        waitFor(wake_, lock, [this] { return hasWork(); });
         if (stop_) {
             break;
         }
@@ -178,51 +209,86 @@ void DeckRenderer::answer(std::unique_lock<std::mutex>& lock) {
     Request* request = urgent_.front();
     urgent_.pop_front();
     const CardPicture picture = request->picture;
-    const auto store = batch_.store;
     lock.unlock();
     QImage image = draw(*svg_, picture);
     lock.lock();
     request->image = image;
     request->done = true; // the window may go on, and the request is gone
     answered_.notify_all();
-    if (store) {
-        lock.unlock();
-        store(picture, image);
-        lock.lock();
+    if (batch_.store) {
+        queueWrite(picture, image);
     }
 }
 
 void DeckRenderer::drawNextOfBatch(std::unique_lock<std::mutex>& lock) {
     const CardPicture picture = batch_.pictures[next_++];
     const auto stored = batch_.stored;
-    const auto store = batch_.store;
-    const auto complete = batch_.complete;
     const std::size_t number = batchNumber_;
     lock.unlock();
-    bool kept = stored && stored(picture);
-    if (!kept && store) {
-        kept = store(picture, draw(*svg_, picture));
-    }
+    const bool kept = stored && stored(picture);
+    QImage image = kept ? QImage() : draw(*svg_, picture);
     lock.lock();
     if (number != batchNumber_) {
         return; // a new batch came in meanwhile
     }
-    batchFailed_ = batchFailed_ || !kept;
-    if (next_ < batch_.pictures.size()) {
+    if (!kept) {
+        queueWrite(picture, image);
+    }
+    if (number != batchNumber_ || next_ < batch_.pictures.size()) {
         return;
     }
-    if (!batchFailed_) {
-        lock.unlock();
-        if (complete) {
-            complete();
+    // Everything is drawn: the deck is not needed until a picture goes missing.
+    svg_.reset();
+    deck_ = Deck::Unread;
+    batchDrawn_ = true;
+    endBatchIfDone(lock);
+}
+
+void DeckRenderer::queueWrite(const CardPicture& picture, const QImage& image) {
+    writes_.push_back(Write{picture, image, batchNumber_});
+    ++batchWrites_;
+    writeWork_.notify_one();
+}
+
+void DeckRenderer::runWrites() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        waitFor(writeWork_, lock,
+                [this] { return stop_ || (!writes_.empty() && batchHasBegun()); });
+        if (stop_) {
+            return;
         }
+        const Write write = std::move(writes_.front());
+        writes_.pop_front();
+        wake_.notify_one(); // room for the batch
+        const auto store = batch_.store;
+        lock.unlock();
+        const bool kept = store && store(write.picture, write.image);
         lock.lock();
-        // Everything is kept: the deck is not needed until a picture goes missing.
-        svg_.reset();
-        deck_ = Deck::Unread;
+        if (write.batchNumber == batchNumber_) {
+            batchFailed_ = batchFailed_ || !kept;
+            --batchWrites_;
+            endBatchIfDone(lock);
+        }
     }
-    batchRunning_ = false;
-    answered_.notify_all();
+}
+
+// Once every picture of the batch is drawn and stored, the batch's note is written.
+void DeckRenderer::endBatchIfDone(std::unique_lock<std::mutex>& lock) {
+    if (!batchRunning_ || !batchDrawn_ || batchWrites_ > 0) {
+        return;
+    }
+    const auto complete = batch_.complete;
+    const std::size_t number = batchNumber_;
+    if (!batchFailed_ && complete) {
+        lock.unlock();
+        complete();
+        lock.lock();
+    }
+    if (number == batchNumber_) {
+        batchRunning_ = false;
+        answered_.notify_all();
+    }
 }
 
 } // namespace trelvane

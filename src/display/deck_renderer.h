@@ -2,6 +2,7 @@
 
 #include "display/card_shape.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -41,8 +42,10 @@ struct PictureBatch {
 // deck as soon as it starts, so that the window is built meanwhile. The deck
 // lives and dies on that thread. A picture the window waits for is drawn before
 // anything else; a batch for the cache is drawn after, and once all of it is
-// kept the deck is let go, to be read again only if a picture is ever missing.
-// Waiting for nothing, the thread sleeps: it never wakes the program.
+// drawn the deck is let go, to be read again only if a picture is ever missing.
+// Pictures are stored by a second thread, so that a slow disk never keeps the
+// window waiting for a card. Waiting for nothing, both threads sleep: they
+// never wake the program.
 class DeckRenderer {
 public:
     static DeckLoader standardLoader();
@@ -60,20 +63,34 @@ public:
     // Draws one picture and waits for it; a null image when the deck is unusable.
     // It goes to the batch's store too.
     QImage render(const CardPicture& picture);
-    // Draws a batch in the background, in place of any batch not yet finished.
-    void fill(PictureBatch batch);
-    // Waits until the batch is drawn, or given up on an unusable deck.
+    // Draws a batch in the background, in place of any batch not yet finished,
+    // beginning `delay` from now; pictures are stored from then on too.
+    void fill(PictureBatch batch, std::chrono::milliseconds delay);
+    // Begins the batch now, and waits until it is drawn and stored, or given
+    // up on an unusable deck.
     void finishBatch();
 
 private:
     enum class Deck { Unread, Usable, Unusable };
     struct Request;
+    struct Write {
+        CardPicture picture;
+        QImage image;
+        std::size_t batchNumber;
+    };
 
     void run();
     bool hasWork() const;
+    bool batchHasBegun() const;
+    // Waits for `ready`, or until the batch begins if that comes first.
+    template <typename Ready>
+    void waitFor(std::condition_variable& wake, std::unique_lock<std::mutex>& lock, Ready ready);
     void readDeck(std::unique_lock<std::mutex>& lock);
     void answer(std::unique_lock<std::mutex>& lock);
     void drawNextOfBatch(std::unique_lock<std::mutex>& lock);
+    void queueWrite(const CardPicture& picture, const QImage& image); // under the lock
+    void runWrites();
+    void endBatchIfDone(std::unique_lock<std::mutex>& lock);
 
     const QString path_;
     const DeckLoader loader_;
@@ -90,8 +107,16 @@ private:
     bool batchFailed_ = false;
     bool batchRunning_ = false;
     std::size_t batchNumber_ = 0;
+    bool batchDrawn_ = false;
+    std::chrono::steady_clock::time_point batchStart_ =
+        std::chrono::steady_clock::time_point::max();
+    std::deque<Write> writes_;
+    std::size_t batchWrites_ = 0;       // of the current batch, queued or under way
+    std::condition_variable writeWork_; // pictures for the storing thread
+    std::condition_variable writeRoom_; // room in the queue for the drawing thread
     bool stop_ = false;
     std::thread thread_;
+    std::thread writer_;
 };
 
 } // namespace trelvane

@@ -188,6 +188,8 @@ void TableCanvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setClipRegion(event->region());
     painter.drawImage(QPointF(0, 0), table_);
+    // The table is up: what the cache lacks may be drawn now.
+    art_.fillCache();
 }
 
 } // namespace trelvane

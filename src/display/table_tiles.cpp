@@ -193,7 +193,7 @@ QString TableTiles::cacheEntryName(int slot, qreal ratio) {
 }
 
 TableTiles::TableTiles(qreal devicePixelRatio, std::shared_ptr<const PictureCache> cache)
-    : ratio_(devicePixelRatio), cache_(std::move(cache)) {}
+    : ratio_(devicePixelRatio), cache_(cache), storing_(std::move(cache)) {}
 
 const QImage& TableTiles::back(int index) const {
     return tile(index);
@@ -217,7 +217,7 @@ const QImage& TableTiles::tile(int slot) const {
             cache_->read(name, key, QSize(qRound(width * ratio_), qRound(height * ratio_)), ratio_);
         if (image.isNull()) {
             image = renderTile(width, height, ratio_, kTextures[static_cast<size_t>(slot)]);
-            cache_->write(name, key, image);
+            storing_.write(name, key, image);
         }
     }
     return image;

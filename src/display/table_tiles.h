@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/delayed_writes.h"
 #include "display/picture_cache.h"
 
 #include <array>
@@ -32,6 +33,8 @@ public:
     // The tile a "Color" setting paints: 0 the casino felt, 1 to 5 that back,
     // and anything else (a hand-edited settings file) the casino felt too.
     const QImage& forBackground(int backgroundIndex) const;
+    // Stores the tiles drawn so far in the cache now, and waits for it.
+    void finishCaching() const { storing_.flush(); }
 
     // The name of the cache file that keeps a back (0 to 5) or, for 6, the casino felt.
     static QString cacheEntryName(int slot, qreal ratio);
@@ -44,6 +47,8 @@ private:
     qreal ratio_;
     std::shared_ptr<const PictureCache> cache_;
     mutable std::array<QImage, kBackCount + 1> tiles_;
+    // Tiles on their way into the cache.
+    mutable DelayedWrites storing_;
 };
 
 } // namespace trelvane

@@ -302,7 +302,12 @@ void PictureCacheTest::aTileComesBackFromTheCacheAsDrawn() {
     const auto tileOf = [slot](const TableTiles& tiles) {
         return slot == TableTiles::kBackCount ? tiles.casino() : tiles.back(slot);
     };
-    const QImage drawn = tileOf(TableTiles(ratio, cacheIn(directory)));
+    QImage drawn;
+    {
+        const TableTiles tiles(ratio, cacheIn(directory));
+        drawn = tileOf(tiles);
+        tiles.finishCaching();
+    }
     const QString entry = QDir(directory).filePath(TableTiles::cacheEntryName(slot, ratio));
     const qint64 whole = readFile(entry).size();
     QVERIFY(whole > 0);
@@ -310,7 +315,12 @@ void PictureCacheTest::aTileComesBackFromTheCacheAsDrawn() {
         writeFile(entry, readFile(entry).left(keptBytes));
     }
 
-    const QImage cached = tileOf(TableTiles(ratio, cacheIn(directory)));
+    QImage cached;
+    {
+        const TableTiles tiles(ratio, cacheIn(directory));
+        cached = tileOf(tiles);
+        tiles.finishCaching();
+    }
 
     QCOMPARE(cached, drawn);
     QCOMPARE(cached.devicePixelRatio(), ratio);
