@@ -1,5 +1,8 @@
 #pragma once
 
+#include "table/sound_player.h"
+#include "table/stakes.h"
+
 #include <array>
 #include <span>
 
@@ -73,13 +76,15 @@ inline constexpr std::array kInitialCashAmounts = {200, 300, 400, 500, 700, 1000
 // The AI levels of the AI level items, in menu order.
 inline constexpr std::array kAiLevels = {100, 70, 50, 20};
 // (ante, small bet, big bet) of the Betting limits items, in menu order.
-struct Stakes {
-    int ante;
-    int smallBet;
-    int bigBet;
-    friend constexpr bool operator==(const Stakes&, const Stakes&) = default;
-};
 inline constexpr std::array kStakes = {Stakes{1, 2, 4}, Stakes{2, 4, 8}, Stakes{2, 5, 10},
                                        Stakes{5, 10, 20}};
+// The sound each Sounds item switches, in menu order.
+inline constexpr std::array kSoundItemSounds = {Sound::cardflip, Sound::button, Sound::raise,
+                                                Sound::shuffle};
+
+static_assert(kInitialCashAmounts.size() == kInitialCashItems.size());
+static_assert(kAiLevels.size() == kAiLevelItems.size());
+static_assert(kStakes.size() == kBettingLimitItems.size());
+static_assert(kSoundItemSounds.size() == kSoundItems.size());
 
 } // namespace trelvane

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string_view>
 #include <type_traits>
 
 #include <QAction>
@@ -124,6 +125,34 @@ void TForm1::buildTable() {
     connect(button(Button::btnstay), &QPushButton::clicked, this, &TForm1::playerstays);
     connect(button(Button::btnbet), &QPushButton::clicked, this, &TForm1::playerbets);
     connect(button(Button::btnpass), &QPushButton::clicked, this, &TForm1::playerpasses);
+    connect(button(Button::btnnew), &QPushButton::clicked, this, &TForm1::newgame);
+}
+
+// What a click on an item of each submenu does.
+TForm1::ItemHandler TForm1::handlerOf(const MenuDesign& menu) {
+    struct Handler {
+        std::string_view menu;
+        ItemHandler run;
+    };
+    static constexpr std::array kHandlers = {
+        Handler{"Pokervariant1", &TForm1::newGameItem},
+        Handler{"Difficultylevel1", &TForm1::aiLevelItem},
+        Handler{"Money1", &TForm1::initialCashItem},
+        Handler{"Ante1", &TForm1::bettingLimitItem},
+        Handler{"Design1", &TForm1::backgroundItem},
+        Handler{"Sounds1", &TForm1::soundItem},
+    };
+    static_assert([] {
+        for (std::size_t i = 0; i < kMainMenu.size(); ++i) {
+            if (kHandlers[i].menu != kMainMenu[i].name) {
+                return false;
+            }
+        }
+        return kHandlers.size() == kMainMenu.size();
+    }());
+    const auto* it = std::find_if(kHandlers.begin(), kHandlers.end(),
+                                  [&menu](const Handler& h) { return h.menu == menu.name; });
+    return it->run;
 }
 
 void TForm1::buildMenu() {
@@ -138,7 +167,8 @@ void TForm1::buildMenu() {
             group = new QActionGroup(menu);
             group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
         }
-        for (const MenuItem& item : design.items) {
+        for (std::size_t i = 0; i < design.items.size(); ++i) {
+            const MenuItem& item = design.items[i];
             QAction* action = menu->addAction(QString::fromUtf8(item.caption));
             action->setObjectName(QLatin1String(item.name));
             action->setCheckable(true);
@@ -150,6 +180,9 @@ void TForm1::buildMenu() {
                 connect(action, &QAction::triggered, action,
                         [action] { action->setChecked(false); });
             }
+            // A marked radio item clicked again stays marked and runs again.
+            connect(action, &QAction::triggered, this,
+                    [this, run = handlerOf(design), i] { (this->*run)(i); });
         }
     }
     QAction* help = bar->addAction(QString::fromUtf8(kHelpItem.caption));
@@ -173,6 +206,66 @@ void TForm1::buildKeys() {
     connect(quit, &QShortcut::activated, this, &QWidget::close);
 }
 
+void TForm1::newgame() {
+    reportingWriteErrors([this] { game_.newgame(); });
+}
+
+void TForm1::Texasholdem1Click() {
+    game_.Texasholdem1Click();
+}
+
+void TForm1::N7cardstud1Click() {
+    game_.N7cardstud1Click();
+}
+
+void TForm1::newGameItem(std::size_t item) {
+    static constexpr std::array kCommands = {&TForm1::Texasholdem1Click, &TForm1::N7cardstud1Click};
+    static_assert(kCommands.size() == kNewGameItems.size());
+    (this->*kCommands[item])();
+}
+
+void TForm1::aiLevelItem(std::size_t item) {
+    game_.chooseAiLevel(kAiLevels[item]);
+}
+
+void TForm1::initialCashItem(std::size_t item) {
+    game_.chooseInitialCash(kInitialCashAmounts[item]);
+}
+
+void TForm1::bettingLimitItem(std::size_t item) {
+    game_.chooseStakes(kStakes[item]);
+}
+
+// The item is marked only once the choice is stored: until then the mark stays
+// where it was.
+void TForm1::backgroundItem(std::size_t item) {
+    QAction* chosen = action(kBackgroundItems[item].name);
+    if (markedBackground_) {
+        markedBackground_->setChecked(true);
+    } else {
+        chosen->setChecked(false);
+    }
+    reportingWriteErrors([this, chosen, item] {
+        game_.chooseBackground(static_cast<int>(item));
+        chosen->setChecked(true);
+        markedBackground_ = chosen;
+    });
+}
+
+void TForm1::soundItem(std::size_t item) {
+    action(kSoundItems[item].name)->setChecked(game_.toggleSound(kSoundItemSounds[item]));
+}
+
+template <typename Step>
+void TForm1::reportingWriteErrors(Step&& step) {
+    try {
+        step();
+    } catch (const SettingsWriteError& error) {
+        QMessageBox::critical(this, QGuiApplication::applicationDisplayName(),
+                              QString::fromUtf8(error.what()));
+    }
+}
+
 // The menu marks of a new run: the stored initial cash, background and sounds,
 // the stakes and the AI level.
 void TForm1::markMenus() {
@@ -187,6 +280,9 @@ void TForm1::markMenus() {
              s.backgroundIndex >= 0 && s.backgroundIndex < static_cast<int>(kBackgroundItems.size())
                  ? s.backgroundIndex
                  : -1);
+    if (QAction* marked = action(kBackgroundItems.front().name)->actionGroup()->checkedAction()) {
+        markedBackground_ = marked;
+    }
     const std::array soundFlags = {s.soundCardflip, s.soundButton, s.soundRaise, s.soundShuffle};
     for (std::size_t i = 0; i < kSoundItems.size(); ++i) {
         action(kSoundItems[i].name)->setChecked(soundFlags[i]);

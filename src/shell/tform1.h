@@ -6,6 +6,7 @@
 #include "table/table_view.h"
 
 #include <array>
+#include <cstddef>
 
 #include <QMainWindow>
 
@@ -17,6 +18,7 @@ namespace trelvane {
 
 class TableCanvas;
 class TAboutBox;
+struct MenuDesign;
 
 // The main window: builds the table's controls and menu, owns the Game, shows
 // what the game tells it through TableView and hands every click to the game.
@@ -52,6 +54,10 @@ public slots:
     void playerbets();
     void playerstays();
     void playerpasses();
+    // Deal and the new game commands.
+    void newgame();
+    void Texasholdem1Click();
+    void N7cardstud1Click();
     void aboutbox();
 
 private:
@@ -59,6 +65,19 @@ private:
     void buildMenu();
     void buildKeys();
     void markMenus();
+    using ItemHandler = void (TForm1::*)(std::size_t item);
+    static ItemHandler handlerOf(const MenuDesign& menu);
+    // One handler for each kind of menu item, told the item's place in its menu.
+    void newGameItem(std::size_t item);
+    void aiLevelItem(std::size_t item);
+    void initialCashItem(std::size_t item);
+    void bettingLimitItem(std::size_t item);
+    void backgroundItem(std::size_t item);
+    void soundItem(std::size_t item);
+    // Runs a step that writes the settings file; a refused write ends the step
+    // and the player is shown why.
+    template <typename Step>
+    void reportingWriteErrors(Step&& step);
     QAction* action(const char* name) const;
     QLabel* label(Label label) const;
     QPushButton* button(Button button) const;
@@ -72,6 +91,8 @@ private:
     std::array<QPushButton*, kButtonLayout.size()> buttons_{};
     TAboutBox* aboutBox_ = nullptr;
     SoundPlayer& sounds_;
+    // The Background item the game has marked: a refused write leaves the mark there.
+    QAction* markedBackground_ = nullptr;
     Game game_;
 };
 

@@ -1,21 +1,12 @@
 #include "table/game.h"
 
 #include "table/card_layout.h"
+#include "table/clock.h"
 #include "table/seat_controls.h"
 
-#include <chrono>
 #include <string>
 
 namespace trelvane {
-
-namespace {
-
-std::int64_t secondsNow() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-}
-
-} // namespace
 
 Game::Game(TableView& view, SoundPlayer& sounds, SettingsStore& settings, RandomSource& random)
     : view_(view), sounds_(sounds), settings_(settings), random_(random) {}

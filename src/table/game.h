@@ -3,6 +3,7 @@
 #include "table/random_source.h"
 #include "table/settings_store.h"
 #include "table/sound_player.h"
+#include "table/stakes.h"
 #include "table/table_state.h"
 #include "table/table_view.h"
 
@@ -73,9 +74,36 @@ public:
     // Ends a hand that was not won by folds: shows, names, announces and pays.
     void showdown();
 
+    // Deal, game over, new games and the menu commands (table/deal.cpp,
+    // table/new_game.cpp, table/menu_commands.cpp).
+    // Deal: starts the next hand, or ends the game when the human or every
+    // opponent is broke. Throws SettingsWriteError when the settings cannot be
+    // written; the cards are then wiped and the press counted, nothing more.
+    void newgame();
+    // Each asks first; a No changes nothing but the seed. They work in every
+    // state, game over included, and leave Deal disabled.
+    void Texasholdem1Click();
+    void N7cardstud1Click();
+    void chooseAiLevel(int aiLevel);
+    // Every seat gets the amount less the ante, to match the antes in the pot.
+    void chooseInitialCash(int amount);
+    void chooseStakes(const Stakes& stakes);
+    // Stores the background at once and repaints the table. Throws
+    // SettingsWriteError when it cannot be stored: backgroundIndex then already
+    // holds the new value and the table shows it from its next paint.
+    void chooseBackground(int backgroundIndex);
+    // Switches one sound effect on or off; true when it is now on. Stored by the
+    // next Deal.
+    bool toggleSound(Sound sound);
+
 private:
     void readSettings();
     void writeSettings();
+    void wipeCards(bool board, bool playerRow);
+    void endGame(const char* message);
+    void startHand();
+    void startNewGame(Variant variant);
+    void enableBettingButtons();
     void showSeatCash();
     void valueEverySeat();
     void nameSeatsStillIn(const PerSeat<bool>& inHand);

@@ -67,6 +67,8 @@ struct TableState {
     bool soundRaise = false;
     bool soundButton = false;
     bool soundCardflip = false;
+
+    friend bool operator==(const TableState&, const TableState&) = default;
 };
 
 } // namespace trelvane

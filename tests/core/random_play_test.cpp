@@ -1,4 +1,5 @@
 #include "random_play.h"
+#include "whole_games_play.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -20,6 +21,25 @@ TEST(RandomPlay, WholeHandsKeepTheDeckTheMoneyTheButtonsAndTheStatusLinesRight) 
         }
         EXPECT_TRUE(play.faults().empty()) << play.faults().front();
     }
+}
+
+// Game after game until it is lost or won, with Deal, new games answered Yes and
+// No, every menu command and refused settings writes among the random actions;
+// every state of a game is checked after each of them.
+TEST(RandomPlay, WholeGamesKeepDealGameOverNewGamesAndTheMenuRight) {
+    constexpr long kMostActions = 60'000;
+    WholeGamesPlay play(12u);
+    play.startGame();
+    while ((play.gamesLost() < 5 || play.gamesWon() < 2 || play.newGames() < 10) &&
+           play.actions() < kMostActions && play.faults().empty()) {
+        play.act();
+    }
+    EXPECT_TRUE(play.faults().empty()) << play.faults().front();
+    // The play reached what it is here to check.
+    EXPECT_GE(play.gamesLost(), 5);
+    EXPECT_GE(play.gamesWon(), 2);
+    EXPECT_GE(play.newGames(), 10);
+    EXPECT_GT(play.refusedDeals(), 0);
 }
 
 } // namespace

@@ -1,32 +1,14 @@
-#include "display/table_canvas.h"
-#include "shell/application.h"
-#include "shell/tform1.h"
+#include "window_fixture.h"
 
-#include <memory>
-
-#include <QLabel>
-#include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace trelvane;
 
 // A hand played through the window's own buttons.
-class BettingWindowTest : public QObject {
+class BettingWindowTest : public QObject, private WindowFixture {
     Q_OBJECT
 
-private:
-    std::unique_ptr<QTemporaryDir> config_;
-    std::unique_ptr<MainWindowHost> host_;
-
-    TForm1& window() { return host_->window(); }
-    const TableState& state() { return window().game().state(); }
-    QPushButton* button(const char* name) {
-        return window().findChild<QPushButton*>(QLatin1String(name));
-    }
-    QString labelText(const char* name) {
-        return window().findChild<QLabel*>(QLatin1String(name))->text();
-    }
+    const TableState& state() { return table(); }
     void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
 
     // Whether the table shows this picture with its top-left corner at (x, y).
@@ -50,16 +32,12 @@ private:
     }
 
 private slots:
+    void initTestCase() { configureApplication(*qApp); }
     void init() {
-        config_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(config_->isValid());
-        qputenv("XDG_CONFIG_HOME", config_->path().toLocal8Bit());
-        host_ = createMainWindow();
-        QVERIFY(host_);
-        window().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        useFreshConfig();
+        startShown();
     }
-    void cleanup() { host_.reset(); }
+    void cleanup() { closeWindow(); }
 
     void aCheckTurnsTheFlop() {
         const int flop = pictureOf(state().board[2]);

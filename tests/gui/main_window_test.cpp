@@ -1,7 +1,9 @@
 #include "display/table_canvas.h"
+#include "modal_answers.h"
 #include "shell/application.h"
 #include "shell/main_menu.h"
 #include "shell/tform1.h"
+#include "window_fixture.h"
 
 #include <memory>
 
@@ -23,60 +25,14 @@
 
 using namespace trelvane;
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, protected WindowFixture {
     Q_OBJECT
-
-private:
-    std::unique_ptr<QTemporaryDir> config_;
-    std::unique_ptr<MainWindowHost> host_;
-
-    QString settingsPath() const {
-        return config_->filePath(QStringLiteral("trelvane/holdem.ini"));
-    }
-
-    void storeSettings(const QByteArray& text) {
-        QDir().mkpath(config_->filePath(QStringLiteral("trelvane")));
-        QFile file(settingsPath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
-
-    TForm1& start() {
-        host_ = createMainWindow();
-        if (!host_) {
-            qFatal("the main window was not created");
-        }
-        return host_->window();
-    }
-
-    QString labelText(const char* name) const {
-        return host_->window().findChild<QLabel*>(QLatin1String(name))->text();
-    }
-    QAction* action(const char* name) const {
-        return host_->window().menuBar()->findChild<QAction*>(QLatin1String(name));
-    }
-    QStringList checkedItems(std::span<const MenuItem> items) const {
-        QStringList checked;
-        for (const MenuItem& item : items) {
-            if (action(item.name)->isChecked()) {
-                checked << QLatin1String(item.name);
-            }
-        }
-        return checked;
-    }
-    QVariant storedValue(const char* key) const {
-        return QSettings(settingsPath(), QSettings::IniFormat).value(QLatin1String(key));
-    }
 
 private slots:
     void initTestCase() { configureApplication(*qApp); }
 
-    void init() {
-        config_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(config_->isValid());
-        qputenv("XDG_CONFIG_HOME", config_->path().toLocal8Bit());
-    }
-    void cleanup() { host_.reset(); }
+    void init() { useFreshConfig(); }
+    void cleanup() { closeWindow(); }
 
     void freshStartShows299EverywhereAndAPotOf6() {
         start();
@@ -220,7 +176,9 @@ private slots:
         action("N5001")->trigger();
         QCOMPARE(checkedItems(kInitialCashItems), QStringList{"N5001"});
         QCOMPARE(checkedItems(kAiLevelItems), QStringList{"Amateur1"});
+        const ModalAnswers answers(QMessageBox::No);
         action("Texasholdem1")->trigger();
+        QCOMPARE(answers.seen.size(), 1);
         QCOMPARE(checkedItems(kNewGameItems), QStringList{});
     }
 

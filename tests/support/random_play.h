@@ -95,7 +95,8 @@ public:
             nextHand();
             return;
         }
-        humanActed_ = humanActed_ || !ignoredRaise;
+        // A Fold leaves the Bet caption alone; only a Check, Call or Raise makes it "Raise".
+        humanActed_ = humanActed_ || (b != Button::btnpass && !ignoredRaise);
         check();
     }
 
@@ -173,9 +174,11 @@ protected:
 
     std::string where() const { return "hand " + std::to_string(hands_) + ": "; }
 
-    bool handOver() const { return enabled(Button::btnnew); }
+    // Between hands, or once a game is over.
+    bool handOver() const { return enabled(Button::btnnew) || gameOver(); }
+    // A driver that plays on through game over knows when it is there.
+    virtual bool gameOver() const { return false; }
 
-private:
     void checkDeck() {
         std::set<int> seen;
         for (const Card& c : s.deck) {
@@ -194,6 +197,9 @@ private:
     // antes. Once it is paid, the pot is spent and only the remainder that an
     // even split of a showdown leaves is gone.
     void checkMoney() {
+        if (gameOver()) {
+            return; // nobody plays; only a new game or the Initial cash items set cash
+        }
         const int cash = std::accumulate(s.cash.begin(), s.cash.end(), 0);
         if (!handOver()) {
             if (cash + s.pot != moneyAtStart_) {

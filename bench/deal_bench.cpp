@@ -1,0 +1,113 @@
+// A click of Deal in the real window on the offscreen platform, sounds off:
+// the wipes, the settings write, the antes, the shuffle and deal, and the paint
+// that follows. Timed twice, with the settings file and with the settings kept
+// in memory, and beside it the settings file write alone. Prints the median and
+// the 99th percentile of each.
+//   QT_QPA_PLATFORM=offscreen build/default/bench/deal_bench [clicks]
+#include "display/sound_module.h"
+#include "display/table_canvas.h"
+#include "shell/application.h"
+#include "shell/ini_settings_store.h"
+#include "shell/tform1.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace trelvane;
+
+namespace {
+
+// The settings as the game sees them, with nothing written anywhere.
+class MemorySettings final : public SettingsStore {
+public:
+    Settings read() override { return stored_; }
+    void write(const Settings& settings) override { stored_ = settings; }
+    void writeBackground(int backgroundIndex) override {
+        stored_.backgroundIndex = backgroundIndex;
+    }
+
+private:
+    Settings stored_;
+};
+
+void report(const char* what, std::vector<double> micros) {
+    std::sort(micros.begin(), micros.end());
+    const auto at = [&](double q) {
+        return micros[static_cast<std::size_t>(q * static_cast<double>(micros.size() - 1))];
+    };
+    std::printf("%-40s %5zu times: median %7.1f us, p99 %7.1f us, max %7.1f us\n", what,
+                micros.size(), at(0.5), at(0.99), micros.back());
+}
+
+std::vector<double> timeEach(int times, const std::function<void()>& prepare,
+                             const std::function<void()>& run) {
+    std::vector<double> micros;
+    micros.reserve(static_cast<std::size_t>(times));
+    for (int i = 0; i < times; ++i) {
+        prepare();
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        const auto end = std::chrono::steady_clock::now();
+        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    }
+    return micros;
+}
+
+// Deal pressed after a hold'em hand that ended at the showdown with every seat
+// in: the most there is to wipe, then a full hand to deal and paint.
+bool timeDeals(const char* what, SettingsStore& settings, int clicks) {
+    SoundModule silence{QStringList{}}; // no module: silent
+    MersenneRandom random;
+    TForm1 window(settings, silence, random);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        return false;
+    }
+    auto* deal = window.findChild<QPushButton*>(QStringLiteral("btnnew"));
+    TableState& s = window.game().state();
+    const auto handOver = [&] {
+        s.bettingRound = 5;
+        s.cash.fill(299);
+        window.setButtonEnabled(Button::btnnew, true);
+        for (Button b : {Button::btnstay, Button::btnbet, Button::btnpass}) {
+            window.setButtonEnabled(b, false);
+        }
+    };
+    handOver();
+    deal->click(); // the pictures are rendered once, before the clock runs
+    report(what, timeEach(clicks, handOver, [&] {
+               deal->click();
+               window.canvas().repaint();
+           }));
+    return s.handsDealt == clicks + 1 && s.bettingRound == 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const int clicks = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    configureApplication(app);
+
+    MemorySettings memory;
+    IniSettingsStore file;
+    if (!timeDeals("Deal click, settings in memory", memory, clicks) ||
+        !timeDeals("Deal click, settings file written", file, clicks)) {
+        std::fprintf(stderr, "a Deal did not deal\n");
+        return 1;
+    }
+    const Settings settings;
+    report("settings file write alone", timeEach(
+                                            clicks, [] {}, [&] { file.write(settings); }));
+    return 0;
+}
