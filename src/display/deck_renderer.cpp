@@ -156,7 +156,7 @@ template <typename Ready>
 void DeckRenderer::waitFor(std::condition_variable& wake, std::unique_lock<std::mutex>& lock,
                            Ready ready) {
     while (!ready()) {
-        if (batchHasBegun()) {
+        if (batchStart_ == std::chrono::steady_clock::time_point::max() || batchHasBegun()) {
             wake.wait(lock);
         } else {
             wake.wait_until(lock, batchStart_);
@@ -234,7 +234,7 @@ void DeckRenderer::drawNextOfBatch(std::unique_lock<std::mutex>& lock) {
     if (!kept) {
         queueWrite(picture, image);
     }
-    if (number != batchNumber_ || next_ < batch_.pictures.size()) {
+    if (next_ < batch_.pictures.size()) {
         return;
     }
     // Everything is drawn: the deck is not needed until a picture goes missing.
