@@ -261,23 +261,13 @@ QImage CardArt::fromDeck(const CardPicture& picture) const {
 }
 
 QImage CardArt::plainPicture(const CardPicture& picture) const {
-    const CardShape& shape = picture.shape;
-    QImage image(shape.width, shape.height, QImage::Format_RGB32);
-    image.fill(kCardPaper);
-    {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.scale(shape.width / qreal(kCardWidth), shape.height / qreal(kCardHeight));
+    return drawCardPicture(picture.shape, picture.ratio, QColor(kEdgeGrey), [&](QPainter& p) {
         if (picture.index == cardBackImage) {
             drawPlainBack(p);
         } else {
             drawPlainFace(p, picture.index / kRanks, picture.index % kRanks);
         }
-    }
-    drawCardOutline(image, shape, QColor(kEdgeGrey));
-    image.setDevicePixelRatio(picture.ratio);
-    return image;
+    });
 }
 
 } // namespace trelvane

@@ -97,3 +97,24 @@ void drawCardOutline(QImage& picture, const CardShape& shape, QColor ink) {
 }
 
 } // namespace trelvane
+
+namespace trelvane {
+
+QImage drawCardPicture(const CardShape& shape, qreal ratio, QColor ink,
+                       const std::function<void(QPainter&)>& draw) {
+    QImage image(shape.width, shape.height, QImage::Format_RGB32);
+    image.fill(kCardPaper);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.scale(shape.width / qreal(kCardWidth), shape.height / qreal(kCardHeight));
+        draw(p);
+    }
+    drawCardOutline(image, shape, ink);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+} // namespace trelvane

@@ -2,8 +2,12 @@
 
 #include "display/card_shape.h"
 
+#include <functional>
+
 #include <QColor>
 #include <QImage>
+
+class QPainter;
 
 namespace trelvane {
 
@@ -18,5 +22,12 @@ void drawCardOutline(QImage& picture, const CardShape& shape, QColor ink);
 
 // The card's paper, which shows in the rounded-off corners too.
 inline constexpr QRgb kCardPaper = qRgb(255, 255, 255);
+
+// A card picture of `shape` at `ratio`: `draw` paints the card onto paper with
+// the painter's 71 x 96 table pixels stretched over the shape's device pixels,
+// then the outline is settled onto whole device pixels in `ink`. The paper
+// keeps the picture opaque and gives it the white corner pixel the table expects.
+QImage drawCardPicture(const CardShape& shape, qreal ratio, QColor ink,
+                       const std::function<void(QPainter&)>& draw);
 
 } // namespace trelvane

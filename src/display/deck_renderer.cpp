@@ -2,6 +2,7 @@
 
 #include "display/card_outline.h"
 #include "table/card.h"
+#include "table/card_layout.h"
 
 #include <array>
 
@@ -35,21 +36,10 @@ bool complete(const QSvgRenderer& deck) {
 // The deck's card, stretched over exactly the device pixels it covers on the
 // table, with its outline settled onto whole device pixels.
 QImage draw(QSvgRenderer& deck, const CardPicture& picture) {
-    const CardShape& shape = picture.shape;
-    QImage image(shape.width, shape.height, QImage::Format_RGB32);
-    // The deck's cards have rounded corners; the paper underneath keeps the
-    // picture opaque and gives it the white corner pixel the table expects.
-    image.fill(kCardPaper);
-    {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
+    return drawCardPicture(picture.shape, picture.ratio, Qt::black, [&](QPainter& p) {
         deck.render(&p, DeckRenderer::elementId(picture.index),
-                    QRectF(0, 0, shape.width, shape.height));
-    }
-    drawCardOutline(image, shape, Qt::black);
-    image.setDevicePixelRatio(picture.ratio);
-    return image;
+                    QRectF(0, 0, kCardWidth, kCardHeight));
+    });
 }
 
 } // namespace

@@ -135,6 +135,18 @@ void expectOpaqueAndDistinctPictures(const CardArt& art) {
     QCOMPARE(distinct.size(), size_t(CardArt::kPictureCount));
 }
 
+// Paints the table's background alone, then the cards over it; the table as
+// it was before the cards comes back.
+QImage bareThenDealt(TableCanvas& canvas, const TableState& state, qreal ratio) {
+    canvas.resize(kClientArea);
+    canvas.setDevicePixelRatioOverride(ratio);
+    canvas.setTable(state);
+    canvas.paintBackground();
+    QImage bare = canvas.image().copy();
+    canvas.paintCards();
+    return bare;
+}
+
 const QString kMissingDeck = QStringLiteral("/nonexistent/carddecks/standard.svgz");
 
 } // namespace
@@ -250,12 +262,7 @@ void CanvasTest::aWipedRegionMatchesTheTableAroundIt() {
     // region instead of the window would show.
     const TableState state = dealtTable(Variant::TexasHoldem, 5, 3);
     TableCanvas canvas;
-    canvas.resize(kClientArea);
-    canvas.setDevicePixelRatioOverride(ratio);
-    canvas.setTable(state);
-    canvas.paintBackground();
-    const QImage bare = canvas.image().copy();
-    canvas.paintCards();
+    const QImage bare = bareThenDealt(canvas, state, ratio);
     const QImage dealt = canvas.image().copy();
 
     canvas.clearRegion(static_cast<Region>(region));
@@ -391,12 +398,7 @@ void CanvasTest::atFractionalRatiosCardEdgesLieOnDevicePixels() {
     }
     const TableState state = dealtTable(static_cast<Variant>(variant), bettingRound, 3);
     TableCanvas canvas;
-    canvas.resize(kClientArea);
-    canvas.setDevicePixelRatioOverride(ratio);
-    canvas.setTable(state);
-    canvas.paintBackground();
-    const QImage bare = canvas.image().copy();
-    canvas.paintCards();
+    const QImage bare = bareThenDealt(canvas, state, ratio);
 
     const std::vector<PlacedCard> cards = cardsToPaint(state);
     for (std::size_t i = 0; i < cards.size(); ++i) {
