@@ -50,7 +50,7 @@ void DelayedWrites::run() {
         jobs_.pop_front();
         writing_ = true;
         lock.unlock();
-        cache_->write(job.name, job.key, job.picture);
+        cache_->write(job.name, job.key, job.picture, PictureCache::Packing::Raw);
         lock.lock();
         writing_ = false;
         drained_.notify_all();

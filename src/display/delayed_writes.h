@@ -15,7 +15,7 @@
 
 namespace trelvane {
 
-// Stores pictures in the cache on a thread of its own, beginning a moment after
+// Stores pictures, unpacked, in the cache on a thread of its own, beginning a moment after
 // the first is handed in: the window never waits for the disk, nor does a
 // program that ends at once, which simply leaves them unstored. The thread is
 // started by the first picture and then sleeps until the next.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -15,27 +16,30 @@ namespace trelvane {
 
 namespace {
 
-// "Trelvane picture", format 1.
-constexpr char kMagic[8] = {'T', 'R', 'V', 'P', 'I', 'C', '\1', '\n'};
+// "Trelvane picture", format 2, then how the pixels are packed.
+constexpr char kMagic[7] = {'T', 'R', 'V', 'P', 'I', 'C', '\2'};
+constexpr char kRaw = 'r';
+constexpr char kCompressed = 'z';
 constexpr qint64 kBytesPerPixel = 4;
+// The quickest compression: card pictures are mostly paper and shrink tenfold
+// even so, and reading them back stays cheap.
+constexpr int kCompression = 1;
 
-// The fixed part of a header: magic, key length, width, height, checksum.
+// The fixed part of a header: magic, key length, size in pixels, length of
+// the compressed pixels, checksum of key and compressed pixels.
 struct Header {
-    char magic[8];
+    char magic[7];
+    char packing;
     std::uint32_t keySize;
     std::uint32_t width;
     std::uint32_t height;
-    std::uint32_t reserved;
+    std::uint32_t bodySize;
     std::uint64_t checksum;
 };
 static_assert(sizeof(Header) == 32);
 
 qint64 pixelBytes(QSize size) {
     return qint64(size.width()) * size.height() * kBytesPerPixel;
-}
-
-qint64 fileSize(const QByteArray& key, QSize size) {
-    return qint64(sizeof(Header)) + key.size() + pixelBytes(size);
 }
 
 // A quick 64-bit mix of every byte, eight at a time: it only has to notice a
@@ -54,24 +58,29 @@ std::uint64_t checksum(const char* data, qint64 size, std::uint64_t h = 0x9e3779
     return h ^ (h >> 32);
 }
 
-std::uint64_t checksum(const QByteArray& key, const uchar* pixels, qint64 size) {
-    return checksum(reinterpret_cast<const char*>(pixels), size,
-                    checksum(key.constData(), key.size()));
+std::uint64_t checksum(const QByteArray& key, const char* body, qint64 size) {
+    return checksum(body, size, checksum(key.constData(), key.size()));
 }
 
-// Whether the header read from a file names this key and size.
-bool matches(const QByteArray& data, const QByteArray& key, QSize size) {
-    if (data.size() < qint64(sizeof(Header)) + key.size()) {
-        return false;
+// The header of a file that begins with `data`, when it names this key and
+// size and the file is as long as it says; nothing otherwise.
+std::optional<Header> matchingHeader(const QByteArray& data, qint64 fileSize, const QByteArray& key,
+                                     QSize size) {
+    const qint64 headerSize = qint64(sizeof(Header)) + key.size();
+    if (data.size() < headerSize) {
+        return std::nullopt;
     }
     Header header;
     std::memcpy(&header, data.constData(), sizeof header);
-    return std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 &&
-           header.keySize == std::uint32_t(key.size()) &&
-           header.width == std::uint32_t(size.width()) &&
-           header.height == std::uint32_t(size.height()) &&
-           std::memcmp(data.constData() + sizeof header, key.constData(),
-                       static_cast<size_t>(key.size())) == 0;
+    const bool ours = std::memcmp(header.magic, kMagic, sizeof kMagic) == 0 &&
+                      (header.packing == kRaw || header.packing == kCompressed) &&
+                      header.keySize == std::uint32_t(key.size()) &&
+                      header.width == std::uint32_t(size.width()) &&
+                      header.height == std::uint32_t(size.height()) &&
+                      fileSize == headerSize + header.bodySize &&
+                      std::memcmp(data.constData() + sizeof header, key.constData(),
+                                  static_cast<size_t>(key.size())) == 0;
+    return ours ? std::optional(header) : std::nullopt;
 }
 
 bool usableDirectory(const QString& directory) {
@@ -118,24 +127,27 @@ QImage PictureCache::read(const QString& name, const QByteArray& key, QSize size
         return {};
     }
     QFile file(path(name));
-    if (!file.open(QIODevice::ReadOnly) || file.size() != fileSize(key, size)) {
+    if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
     const QByteArray data = file.readAll();
-    if (data.size() != fileSize(key, size) || !matches(data, key, size)) {
+    const std::optional<Header> header = matchingHeader(data, data.size(), key, size);
+    const char* body = data.constData() + sizeof(Header) + key.size();
+    if (!header || header->checksum != checksum(key, body, header->bodySize)) {
         return {};
     }
-    Header header;
-    std::memcpy(&header, data.constData(), sizeof header);
-    const auto* pixels =
-        reinterpret_cast<const uchar*>(data.constData()) + sizeof header + key.size();
-    if (header.checksum != checksum(key, pixels, pixelBytes(size))) {
+    const QByteArray pixels =
+        header->packing == kRaw
+            ? QByteArray::fromRawData(body, qsizetype(header->bodySize))
+            : qUncompress(reinterpret_cast<const uchar*>(body), qsizetype(header->bodySize));
+    if (pixels.size() != pixelBytes(size)) {
         return {};
     }
     QImage picture(size, QImage::Format_RGB32);
     const qint64 rowBytes = size.width() * kBytesPerPixel;
     for (int y = 0; y < size.height(); ++y) {
-        std::memcpy(picture.scanLine(y), pixels + y * rowBytes, static_cast<size_t>(rowBytes));
+        std::memcpy(picture.scanLine(y), pixels.constData() + y * rowBytes,
+                    static_cast<size_t>(rowBytes));
     }
     picture.setDevicePixelRatio(ratio);
     return picture;
@@ -146,28 +158,34 @@ bool PictureCache::holds(const QString& name, const QByteArray& key, QSize size)
         return false;
     }
     QFile file(path(name));
-    return file.open(QIODevice::ReadOnly) && file.size() == fileSize(key, size) &&
-           matches(file.read(qint64(sizeof(Header)) + key.size()), key, size);
+    return file.open(QIODevice::ReadOnly) &&
+           matchingHeader(file.read(qint64(sizeof(Header)) + key.size()), file.size(), key, size)
+               .has_value();
 }
 
-bool PictureCache::write(const QString& name, const QByteArray& key, const QImage& picture) const {
+bool PictureCache::write(const QString& name, const QByteArray& key, const QImage& picture,
+                         Packing packing) const {
     if (!enabled()) {
         return false;
     }
-    const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
-    const QSize size = pixels.size();
-    QByteArray body(pixelBytes(size), Qt::Uninitialized);
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const QSize size = image.size();
+    QByteArray pixels(pixelBytes(size), Qt::Uninitialized);
     const qint64 rowBytes = size.width() * kBytesPerPixel;
     for (int y = 0; y < size.height(); ++y) {
-        std::memcpy(body.data() + y * rowBytes, pixels.constScanLine(y),
+        std::memcpy(pixels.data() + y * rowBytes, image.constScanLine(y),
                     static_cast<size_t>(rowBytes));
     }
+    const bool compressed = packing == Packing::Compressed;
+    const QByteArray body = compressed ? qCompress(pixels, kCompression) : pixels;
     Header header{};
     std::memcpy(header.magic, kMagic, sizeof kMagic);
+    header.packing = compressed ? kCompressed : kRaw;
     header.keySize = std::uint32_t(key.size());
     header.width = std::uint32_t(size.width());
     header.height = std::uint32_t(size.height());
-    header.checksum = checksum(key, reinterpret_cast<const uchar*>(body.constData()), body.size());
+    header.bodySize = std::uint32_t(body.size());
+    header.checksum = checksum(key, body.constData(), body.size());
 
     QSaveFile file(path(name));
     if (!file.open(QIODevice::WriteOnly)) {

@@ -41,8 +41,13 @@ public:
     // Whether `name` holds a picture of `size` made from `key`, judged by its
     // header and length alone.
     bool holds(const QString& name, const QByteArray& key, QSize size) const;
+    // Compressed pixels take a tenth of the room for a card and a little
+    // longer to read; noisy textures such as the tiles hardly shrink.
+    enum class Packing { Compressed, Raw };
+
     // Stores an opaque picture; false when it could not be written.
-    bool write(const QString& name, const QByteArray& key, const QImage& picture) const;
+    bool write(const QString& name, const QByteArray& key, const QImage& picture,
+               Packing packing = Packing::Compressed) const;
 
     // A note that holds nothing but its key, for marking a whole set of
     // pictures as written.
