@@ -15,10 +15,10 @@
 
 namespace trelvane {
 
-// Stores pictures, unpacked, in the cache on a thread of its own, beginning a moment after
-// the first is handed in: the window never waits for the disk, nor does a
-// program that ends at once, which simply leaves them unstored. The thread is
-// started by the first picture and then sleeps until the next.
+// Stores pictures, unpacked, in the cache on a thread of its own, beginning a
+// moment after the first is handed in: the window never waits for the disk,
+// nor does a program that ends at once, which simply leaves them unstored. The
+// thread is started by the first picture and then sleeps until the next.
 class DelayedWrites {
 public:
     explicit DelayedWrites(std::shared_ptr<const PictureCache> cache);
