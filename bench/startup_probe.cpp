@@ -3,10 +3,13 @@
 //   startup_probe trelvane   the real main window, settings file and first deal
 //   startup_probe bare       a plain window with the same menu bar, for comparison
 //   startup_probe trelvane FILE   also saves a picture of the window to FILE
+//   startup_probe cache      fills the picture cache, for timing a warm start
+//   startup_probe KIND stay  (bare or trelvane) stays up, for watching it idle
 //   startup_probe sounds     the real main window, then loads the sound effects
 //                            at its first paint: the cost of loading them, which
 //                            the game itself pays a moment after the table is up
 
+#include "display/table_canvas.h"
 #include "shell/application.h"
 #include "shell/main_menu.h"
 #include "shell/table_controls.h"
@@ -69,6 +72,7 @@ std::unique_ptr<QMainWindow> bareWindow() {
 
 int main(int argc, char* argv[]) {
     const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
+    const bool fillCache = argc > 1 && std::strcmp(argv[1], "cache") == 0;
     QApplication app(argc, argv);
     trelvane::configureApplication(app);
 
@@ -84,8 +88,18 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         window = &host->window();
+        if (fillCache) {
+            host->window().canvas().redraw();
+            host->window().canvas().cardArt().finishCaching();
+            host->window().canvas().tiles().finishCaching();
+            return 0;
+        }
     }
     const bool loadSounds = argc > 1 && std::strcmp(argv[1], "sounds") == 0;
+    if (argc > 2 && std::strcmp(argv[2], "stay") == 0) {
+        window->show();
+        return QApplication::exec();
+    }
     FirstPaintQuits quitter(window, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString(),
                             loadSounds ? &host->sounds() : nullptr);
     window->centralWidget()->installEventFilter(&quitter);

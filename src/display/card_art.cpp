@@ -1,37 +1,31 @@
 #include "display/card_art.h"
 
+#include "display/card_outline.h"
 #include "table/card.h"
 #include "table/card_layout.h"
 
+#include <chrono>
+#include <utility>
+
+#include <QDateTime>
 #include <QFileInfo>
 #include <QPainter>
 #include <QStandardPaths>
-#include <QSvgRenderer>
-#include <QThread>
 
 namespace trelvane {
 
 namespace {
 
-constexpr std::array<const char*, kSuits> kSuitNames = {"club", "diamond", "heart", "spade"};
-// Rank 0 is the Two; the deck names the ace 1 and the court cards by name.
-constexpr std::array<const char*, kRanks> kRankNames = {
-    "2", "3", "4", "5", "6", "7", "8", "9", "10", "jack", "queen", "king", "1"};
 constexpr std::array<const char*, kRanks> kRankLetters = {"2", "3",  "4", "5", "6", "7", "8",
                                                           "9", "10", "J", "Q", "K", "A"};
 // Clubs, diamonds, hearts, spades.
 constexpr std::array<char16_t, kSuits> kSuitSymbols = {u'\u2663', u'\u2666', u'\u2665', u'\u2660'};
 
-constexpr QRgb kCardWhite = qRgb(255, 255, 255);
 constexpr QRgb kEdgeGrey = qRgb(150, 150, 150);
 constexpr QRgb kSuitRed = qRgb(200, 20, 30);
 constexpr QRgb kSuitBlack = qRgb(20, 20, 20);
 constexpr QRgb kBackBlue = qRgb(30, 60, 140);
 constexpr QRgb kBackLight = qRgb(120, 150, 215);
-
-QSize devicePixels(qreal ratio) {
-    return QSize(qRound(kCardWidth * ratio), qRound(kCardHeight * ratio));
-}
 
 bool isRed(int suit) {
     return suit == 1 || suit == 2;
@@ -42,13 +36,6 @@ QFont indexFont(qreal pixelSize) {
     font.setPixelSize(qMax(1, qRound(pixelSize)));
     font.setBold(true);
     return font;
-}
-
-// A thin grey rim just inside the white corner pixel, like a printed card's edge.
-void drawRim(QPainter& p) {
-    p.setPen(QPen(QColor(kEdgeGrey), 1.0));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(0.5, 0.5, kCardWidth - 1.0, kCardHeight - 1.0), 4, 4);
 }
 
 void drawPlainFace(QPainter& p, int suit, int rank) {
@@ -78,6 +65,64 @@ void drawPlainBack(QPainter& p) {
     p.restore();
 }
 
+// The table has been up this long before the cache is filled: long enough for
+// the window to settle on the screen, and for a program that only looks in to
+// be gone without waiting for the disk.
+constexpr std::chrono::milliseconds kCachingDelay{250};
+
+QString ratioText(qreal ratio) {
+    return QString::number(ratio, 'g', 6);
+}
+
+QString shapeText(const CardShape& s) {
+    return QStringLiteral("%1x%2-%3-%4-%5-%6")
+        .arg(s.width)
+        .arg(s.height)
+        .arg(s.left)
+        .arg(s.right)
+        .arg(s.top)
+        .arg(s.bottom);
+}
+
+// The deck file as it is now and the program drawing from it; a change to
+// either makes every cached card picture stale.
+QByteArray deckKeyOf(const QString& deckPath) {
+    const QFileInfo deck(deckPath);
+    if (deckPath.isEmpty() || !deck.isFile()) {
+        return {};
+    }
+    return QStringLiteral("card picture\ndeck %1\nsize %2\nmodified %3\nprogram %4\n")
+        .arg(deck.absoluteFilePath())
+        .arg(deck.size())
+        .arg(deck.lastModified().toMSecsSinceEpoch())
+        .arg(PictureCache::programStamp())
+        .toUtf8();
+}
+
+QString entryName(const CardPicture& picture) {
+    return QStringLiteral("card-%1-%2-%3")
+        .arg(ratioText(picture.ratio))
+        .arg(picture.index)
+        .arg(shapeText(picture.shape));
+}
+
+QByteArray entryKey(const QByteArray& deckKey, const CardPicture& picture) {
+    return deckKey + QStringLiteral("ratio %1\npicture %2\nshape %3\n")
+                         .arg(ratioText(picture.ratio))
+                         .arg(picture.index)
+                         .arg(shapeText(picture.shape))
+                         .toUtf8();
+}
+
+// The note that says every picture at a ratio is in the cache.
+QString noteName(qreal ratio) {
+    return QStringLiteral("cards-%1-complete").arg(ratioText(ratio));
+}
+
+QByteArray noteKey(const QByteArray& deckKey, qreal ratio) {
+    return deckKey + QStringLiteral("ratio %1\nevery picture\n").arg(ratioText(ratio)).toUtf8();
+}
+
 } // namespace
 
 QString CardArt::standardDeckPath() {
@@ -85,94 +130,144 @@ QString CardArt::standardDeckPath() {
                                   QStringLiteral("carddecks/svg-standard/standard.svgz"));
 }
 
-QString CardArt::elementId(int index) {
-    if (index == cardBackImage) {
-        return QStringLiteral("back");
-    }
-    return QStringLiteral("%1_%2").arg(
-        QLatin1String(kRankNames[static_cast<size_t>(index % kRanks)]),
-        QLatin1String(kSuitNames[static_cast<size_t>(index / kRanks)]));
+QString CardArt::cacheEntryName(int index, const CardShape& shape, qreal ratio) {
+    return entryName(CardPicture{index, shape, ratio});
 }
 
-namespace {
-
-// Only complete decks are used, so that a table never mixes two styles of card.
-// The deck is handed to `owner`, the thread that draws with it.
-std::unique_ptr<QSvgRenderer> openDeck(const QString& deckPath, QThread* owner) {
-    if (deckPath.isEmpty() || !QFileInfo::exists(deckPath)) {
-        return nullptr;
-    }
-    auto deck = std::make_unique<QSvgRenderer>(deckPath);
-    if (!deck->isValid()) {
-        return nullptr;
-    }
-    for (int index = 0; index < CardArt::kPictureCount; ++index) {
-        if (!deck->elementExists(CardArt::elementId(index))) {
-            return nullptr;
-        }
-    }
-    deck->moveToThread(owner);
-    return deck;
+CardArt::CardArt(qreal devicePixelRatio, const QString& deckPath,
+                 std::shared_ptr<const PictureCache> cache, DeckLoader loader)
+    : ratio_(devicePixelRatio), deckPath_(deckPath), cache_(std::move(cache)),
+      loader_(std::move(loader)), deckKey_(deckKeyOf(deckPath)) {
+    plain_ = deckKey_.isEmpty();
+    prepareCaching();
 }
-
-} // namespace
-
-CardArt::CardArt(qreal devicePixelRatio, const QString& deckPath)
-    : ratio_(devicePixelRatio),
-      reading_(std::async(std::launch::async, openDeck, deckPath, QThread::currentThread())) {}
 
 CardArt::~CardArt() = default;
-CardArt::CardArt(CardArt&&) noexcept = default;
-CardArt& CardArt::operator=(CardArt&&) noexcept = default;
 
 void CardArt::setDevicePixelRatio(qreal ratio) {
     if (ratio != ratio_) {
         ratio_ = ratio;
-        pictures_ = {};
+        pictures_.clear();
+        prepareCaching();
+        fillCache();
     }
 }
 
-QSvgRenderer* CardArt::deck() const {
-    if (reading_.valid()) {
-        deck_ = reading_.get();
+// Without a cache the deck is read at once, as every picture will come from
+// it; with one, only when a picture is missing there.
+void CardArt::prepareCaching() {
+    fillWanted_ = false;
+    if (plain_) {
+        return;
     }
-    return deck_.get();
+    if (!cache_->enabled()) {
+        renderer();
+    } else if (!cache_->hasNote(noteName(ratio_), noteKey(deckKey_, ratio_))) {
+        renderer();
+        fillWanted_ = true;
+    }
+}
+
+void CardArt::fillCache() const {
+    if (std::exchange(fillWanted_, false)) {
+        renderer().fill(batchForRatio(), kCachingDelay);
+    }
+}
+
+DeckRenderer& CardArt::renderer() const {
+    if (!renderer_) {
+        renderer_ = std::make_unique<DeckRenderer>(deckPath_, loader_);
+        if (cache_->enabled()) {
+            // Pictures drawn because they were missing go to the cache too.
+            PictureBatch keepEveryPicture = batchForRatio();
+            keepEveryPicture.pictures.clear();
+            renderer_->fill(std::move(keepEveryPicture), kCachingDelay);
+        }
+    }
+    return *renderer_;
+}
+
+// Every picture in every shape the table shows at this ratio.
+PictureBatch CardArt::batchForRatio() const {
+    PictureBatch batch;
+    for (const CardShape& shape : cardShapesOnTable(ratio_)) {
+        for (int index = 0; index < kPictureCount; ++index) {
+            batch.pictures.push_back(CardPicture{index, shape, ratio_});
+        }
+    }
+    const auto cache = cache_;
+    const QByteArray deckKey = deckKey_;
+    const qreal ratio = ratio_;
+    batch.stored = [cache, deckKey](const CardPicture& picture) {
+        return cache->holds(entryName(picture), entryKey(deckKey, picture),
+                            QSize(picture.shape.width, picture.shape.height));
+    };
+    batch.store = [cache, deckKey](const CardPicture& picture, const QImage& image) {
+        return cache->write(entryName(picture), entryKey(deckKey, picture), image);
+    };
+    batch.complete = [cache, deckKey, ratio] {
+        cache->writeNote(noteName(ratio), noteKey(deckKey, ratio));
+    };
+    return batch;
+}
+
+bool CardArt::fromSvgDeck() const {
+    if (!plain_ && renderer_ && !renderer_->usable()) {
+        plain_ = true;
+    }
+    return !plain_;
+}
+
+void CardArt::finishCaching() const {
+    fillCache();
+    if (renderer_) {
+        renderer_->finishBatch();
+    }
 }
 
 const QImage& CardArt::picture(int index) const {
-    QImage& image = pictures_.at(static_cast<size_t>(index));
-    if (image.isNull()) {
-        image = render(index);
+    return picture(index, cardShapeAt(0, 0, ratio_));
+}
+
+const QImage& CardArt::picture(int index, const CardShape& shape) const {
+    const Slot slot{index,       shape.width, shape.height, shape.left,
+                    shape.right, shape.top,   shape.bottom};
+    const auto found = pictures_.find(slot);
+    if (found != pictures_.end()) {
+        return found->second;
     }
-    return image;
+    const CardPicture wanted{index, shape, ratio_};
+    QImage image;
+    if (!plain_) {
+        image = cache_->read(entryName(wanted), entryKey(deckKey_, wanted),
+                             QSize(shape.width, shape.height), ratio_);
+        if (image.isNull()) {
+            image = fromDeck(wanted);
+        }
+    }
+    if (image.isNull()) {
+        image = plainPicture(wanted);
+    }
+    return pictures_.emplace(slot, std::move(image)).first->second;
 }
 
-QImage CardArt::blankPicture() const {
-    QImage image(devicePixels(ratio_), QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio_);
-    image.fill(kCardWhite);
-    return image;
+QImage CardArt::fromDeck(const CardPicture& picture) const {
+    DeckRenderer& deck = renderer();
+    if (!deck.usable()) {
+        plain_ = true;
+        return {};
+    }
+    return deck.render(picture);
 }
 
-QImage CardArt::render(int index) const {
-    QImage image = blankPicture();
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (QSvgRenderer* svg = deck()) {
-        // The deck's cards have rounded corners; the white underneath keeps the
-        // picture opaque and gives it the white corner pixel the table expects.
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        svg->render(&p, elementId(index), QRectF(0, 0, kCardWidth, kCardHeight));
-    } else {
-        p.setRenderHint(QPainter::TextAntialiasing);
-        if (index == cardBackImage) {
+QImage CardArt::plainPicture(const CardPicture& picture) const {
+    return drawCardPicture(picture.shape, picture.ratio, QColor(kEdgeGrey), [&](QPainter& p) {
+        if (picture.index == cardBackImage) {
             drawPlainBack(p);
         } else {
-            drawPlainFace(p, index / kRanks, index % kRanks);
+            drawPlainFace(p, picture.index / kRanks, picture.index % kRanks);
         }
-        drawRim(p);
-    }
-    return image;
+    });
 }
 
 } // namespace trelvane

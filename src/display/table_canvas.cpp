@@ -13,15 +13,15 @@ namespace {
 // The window behind the table is black, and so are the card corners.
 constexpr QRgb kWindowColour = qRgb(0, 0, 0);
 
-// The device pixels from a table coordinate up to (not including) the next.
 int toDevice(int logical, qreal ratio) {
-    return qRound(logical * ratio);
+    return devicePixel(logical, ratio);
 }
 
 } // namespace
 
-TableCanvas::TableCanvas(QWidget* parent, const QString& deckPath)
-    : QWidget(parent), art_(devicePixelRatioF(), deckPath) {
+TableCanvas::TableCanvas(QWidget* parent, const QString& deckPath,
+                         std::shared_ptr<const PictureCache> cache)
+    : QWidget(parent), cache_(cache), art_(devicePixelRatioF(), deckPath, std::move(cache)) {
     // Every paint covers the whole widget, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -47,7 +47,7 @@ const CardArt& TableCanvas::cardArt() {
 const TableTiles& TableCanvas::tiles() {
     const qreal ratio = tableDevicePixelRatio();
     if (!tiles_ || tiles_->devicePixelRatio() != ratio) {
-        tiles_.emplace(ratio);
+        tiles_.emplace(ratio, cache_);
     }
     return *tiles_;
 }
@@ -98,8 +98,10 @@ void TableCanvas::clearRegion(Region region) {
 
 void TableCanvas::drawCard(int picture, int x, int y) {
     prepareTable();
-    const QImage& art = cardArt().picture(picture);
     const qreal ratio = table_.devicePixelRatio();
+    // The picture covers exactly the device pixels of the card's place, so
+    // its outline lies on them and the table around it is left alone.
+    const QImage& art = cardArt().picture(picture, cardShapeAt(x, y, ratio));
     const QRect target =
         QRect(QPoint(toDevice(x, ratio), toDevice(y, ratio)), art.size()) & table_.rect();
     const int fromX = target.left() - toDevice(x, ratio);
@@ -180,10 +182,14 @@ void TableCanvas::paintEvent(QPaintEvent* event) {
         const QScopedValueRollback painting(painting_, true);
         redraw();
     }
+    // The whole picture, one of its pixels to one device pixel; the painter
+    // keeps to the exposed area. Copying only the exposed rectangle would start
+    // it half a device pixel off at a fractional ratio and blur it.
     QPainter painter(this);
-    const QRectF area = event->rect();
-    const qreal ratio = table_.devicePixelRatio();
-    painter.drawImage(area, table_, QRectF(area.topLeft() * ratio, area.size() * ratio));
+    painter.setClipRegion(event->region());
+    painter.drawImage(QPointF(0, 0), table_);
+    // The table is up: what the cache lacks may be drawn now.
+    art_.fillCache();
 }
 
 } // namespace trelvane

@@ -6,6 +6,7 @@
 #include "table/table_state.h"
 #include "table/table_view.h"
 
+#include <memory>
 #include <optional>
 
 #include <QImage>
@@ -22,9 +23,11 @@ class TableCanvas : public QWidget {
     Q_OBJECT
 
 public:
-    // deckPath names the SVG card deck; an empty or missing one gives the plain deck.
+    // deckPath names the SVG card deck; an empty or missing one gives the plain
+    // deck. Pictures and tiles are kept in `cache` between runs.
     explicit TableCanvas(QWidget* parent = nullptr,
-                         const QString& deckPath = CardArt::standardDeckPath());
+                         const QString& deckPath = CardArt::standardDeckPath(),
+                         std::shared_ptr<const PictureCache> cache = PictureCache::forUser());
 
     // The state painted from; it must outlive the canvas and is never changed here.
     void setTable(const TableState& state);
@@ -68,6 +71,7 @@ private:
 
     const TableState* state_ = nullptr;
     qreal ratioOverride_ = 0;
+    std::shared_ptr<const PictureCache> cache_;
     CardArt art_;
     std::optional<TableTiles> tiles_;
     QImage table_;

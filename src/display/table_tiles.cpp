@@ -173,9 +173,27 @@ QImage renderTile(int width, int height, qreal ratio, Texture texture) {
     return image;
 }
 
+// A tile depends on nothing but its number, its ratio and the program drawing it.
+QString tileName(int slot, qreal ratio) {
+    return QStringLiteral("tile-%1-%2").arg(QString::number(ratio, 'g', 6)).arg(slot);
+}
+
+QByteArray tileKey(int slot, qreal ratio) {
+    return QStringLiteral("table tile\nslot %1\nratio %2\nprogram %3\n")
+        .arg(slot)
+        .arg(QString::number(ratio, 'g', 6))
+        .arg(PictureCache::programStamp())
+        .toUtf8();
+}
+
 } // namespace
 
-TableTiles::TableTiles(qreal devicePixelRatio) : ratio_(devicePixelRatio) {}
+QString TableTiles::cacheEntryName(int slot, qreal ratio) {
+    return tileName(slot, ratio);
+}
+
+TableTiles::TableTiles(qreal devicePixelRatio, std::shared_ptr<const PictureCache> cache)
+    : ratio_(devicePixelRatio), cache_(cache), storing_(std::move(cache)) {}
 
 const QImage& TableTiles::back(int index) const {
     return tile(index);
@@ -191,9 +209,16 @@ const QImage& TableTiles::tile(int slot) const {
     QImage& image = tiles_.at(static_cast<size_t>(slot));
     if (image.isNull()) {
         const bool casinoFelt = slot == kCasinoSlot;
-        image = renderTile(casinoFelt ? kCasinoSize : kBackWidth,
-                           casinoFelt ? kCasinoSize : kBackHeight, ratio_,
-                           kTextures[static_cast<size_t>(slot)]);
+        const int width = casinoFelt ? kCasinoSize : kBackWidth;
+        const int height = casinoFelt ? kCasinoSize : kBackHeight;
+        const QString name = tileName(slot, ratio_);
+        const QByteArray key = tileKey(slot, ratio_);
+        image =
+            cache_->read(name, key, QSize(qRound(width * ratio_), qRound(height * ratio_)), ratio_);
+        if (image.isNull()) {
+            image = renderTile(width, height, ratio_, kTextures[static_cast<size_t>(slot)]);
+            storing_.write(name, key, image);
+        }
     }
     return image;
 }

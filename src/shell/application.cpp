@@ -10,8 +10,9 @@ void configureApplication(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("trelvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Trelvane"));
     QApplication::setApplicationVersion(QStringLiteral(TRELVANE_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("trelvane"));
-    app.setWindowIcon(QIcon(QStringLiteral(":/trelvane/trelvane.svg")));
+    // The desktop matches the window to its .desktop file, and so to its icon.
+    QApplication::setDesktopFileName(QStringLiteral(TRELVANE_APP_ID));
+    app.setWindowIcon(QIcon(QStringLiteral(":/trelvane/" TRELVANE_APP_ID ".svg")));
 }
 
 std::unique_ptr<MainWindowHost> createMainWindow() {

@@ -4,7 +4,6 @@
 #include "table/table_state.h"
 #include "table/table_view.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <vector>
@@ -64,9 +63,6 @@ struct CardList {
     void add(const Card& card) { cards[static_cast<std::size_t>(count++)] = card; }
     const Card* begin() const { return cards.data(); }
     const Card* end() const { return cards.data() + count; }
-    friend bool operator==(const CardList& a, const CardList& b) {
-        return std::equal(a.begin(), a.end(), b.begin(), b.end());
-    }
 };
 
 // The cards whose faces the table shows: each seat's in slot order, and the

@@ -1,3 +1,4 @@
+#include "card_edges.h"
 #include "display/card_art.h"
 #include "display/table_canvas.h"
 #include "display/table_tiles.h"
@@ -134,6 +135,18 @@ void expectOpaqueAndDistinctPictures(const CardArt& art) {
     QCOMPARE(distinct.size(), size_t(CardArt::kPictureCount));
 }
 
+// Paints the table's background alone, then the cards over it; the table as
+// it was before the cards comes back.
+QImage bareThenDealt(TableCanvas& canvas, const TableState& state, qreal ratio) {
+    canvas.resize(kClientArea);
+    canvas.setDevicePixelRatioOverride(ratio);
+    canvas.setTable(state);
+    canvas.paintBackground();
+    QImage bare = canvas.image().copy();
+    canvas.paintCards();
+    return bare;
+}
+
 const QString kMissingDeck = QStringLiteral("/nonexistent/carddecks/standard.svgz");
 
 } // namespace
@@ -151,6 +164,8 @@ private slots:
     void paintCardsNeverErases();
     void thePaintEventRepaintsTheTableFromTheState();
     void atRatioTwoTheTableHasTwiceThePixels();
+    void atFractionalRatiosCardEdgesLieOnDevicePixels_data();
+    void atFractionalRatiosCardEdgesLieOnDevicePixels();
     void tilesAreFixedSizedAndSeamless_data();
     void tilesAreFixedSizedAndSeamless();
     void theSvgDeckGivesEveryPicture();
@@ -170,6 +185,10 @@ void CanvasTest::everyVisibleCornerOfEveryCardIsBlack_data() {
     QTest::newRow("stud showdown, fanned") << stud << 6 << 1.0 << CardArt::standardDeckPath();
     QTest::newRow("stud at ratio 2") << stud << 5 << 2.0 << CardArt::standardDeckPath();
     QTest::newRow("hold'em at ratio 2") << holdem << 5 << 2.0 << CardArt::standardDeckPath();
+    QTest::newRow("hold'em at ratio 1.5") << holdem << 5 << 1.5 << CardArt::standardDeckPath();
+    QTest::newRow("stud at ratio 1.25") << stud << 6 << 1.25 << CardArt::standardDeckPath();
+    QTest::newRow("stud at ratio 1.75") << stud << 5 << 1.75 << CardArt::standardDeckPath();
+    QTest::newRow("plain deck at ratio 1.5") << stud << 6 << 1.5 << kMissingDeck;
     QTest::newRow("plain deck") << holdem << 5 << 1.0 << kMissingDeck;
 }
 
@@ -205,12 +224,13 @@ void CanvasTest::everyVisibleCornerOfEveryCardIsBlack() {
     }
     // The last card lies on top: the table shows its picture, pixel for pixel.
     const PlacedCard& top = cards.back();
-    const QImage& picture = canvas.cardArt().picture(top.picture);
+    const QImage& picture = canvas.cardArt().picture(top.picture, cardShapeAt(top.x, top.y, ratio));
     const QRect placed =
         devicePixels({top.x, top.y, top.x + kCardWidth, top.y + kCardHeight}, table);
     QImage expected = picture.copy();
     for (const QPoint& corner : cornerPixels({0, 0, 0, false})) {
-        const QRect block = devicePixels(tablePixel(corner.x(), corner.y()), picture);
+        const QRect block = devicePixels(tablePixel(top.x + corner.x(), top.y + corner.y()), table)
+                                .translated(-placed.topLeft());
         for (int y = block.top(); y <= block.bottom(); ++y) {
             for (int x = block.left(); x <= block.right(); ++x) {
                 expected.setPixel(x, y, qRgb(0, 0, 0));
@@ -230,6 +250,9 @@ void CanvasTest::aWipedRegionMatchesTheTableAroundIt_data() {
     QTest::newRow("player hole cards") << static_cast<int>(Region::playerHoleArea) << 1.0;
     QTest::newRow("champ, clipped at ratio 2") << static_cast<int>(Region::champArea) << 2.0;
     QTest::newRow("board at ratio 2") << static_cast<int>(Region::boardArea) << 2.0;
+    QTest::newRow("board at ratio 1.5") << static_cast<int>(Region::boardArea) << 1.5;
+    QTest::newRow("geek at ratio 1.25") << static_cast<int>(Region::geekArea) << 1.25;
+    QTest::newRow("pinhead at ratio 1.75") << static_cast<int>(Region::pinheadArea) << 1.75;
 }
 
 void CanvasTest::aWipedRegionMatchesTheTableAroundIt() {
@@ -239,12 +262,7 @@ void CanvasTest::aWipedRegionMatchesTheTableAroundIt() {
     // region instead of the window would show.
     const TableState state = dealtTable(Variant::TexasHoldem, 5, 3);
     TableCanvas canvas;
-    canvas.resize(kClientArea);
-    canvas.setDevicePixelRatioOverride(ratio);
-    canvas.setTable(state);
-    canvas.paintBackground();
-    const QImage bare = canvas.image().copy();
-    canvas.paintCards();
+    const QImage bare = bareThenDealt(canvas, state, ratio);
     const QImage dealt = canvas.image().copy();
 
     canvas.clearRegion(static_cast<Region>(region));
@@ -273,6 +291,8 @@ void CanvasTest::theBackgroundRepeatsItsTileFromTheOrigin_data() {
     QTest::newRow("green felt") << 0 << 1.0 << 60 << -1;
     QTest::newRow("navy") << 3 << 1.0 << 140 << 3;
     QTest::newRow("navy at ratio 2") << 3 << 2.0 << 140 << 3;
+    QTest::newRow("navy at ratio 1.5") << 3 << 1.5 << 140 << 3;
+    QTest::newRow("light wood at ratio 1.25") << 1 << 1.25 << 140 << 1;
     QTest::newRow("grey shingles") << 5 << 1.0 << 140 << 5;
     QTest::newRow("hand-edited 6 gives the felt") << 6 << 1.0 << 60 << -1;
     QTest::newRow("hand-edited -1 gives the felt") << -1 << 2.0 << 60 << -1;
@@ -294,7 +314,8 @@ void CanvasTest::theBackgroundRepeatsItsTileFromTheOrigin() {
     const QImage& tile = expectedBack < 0 ? tiles.casino() : tiles.back(expectedBack);
     QCOMPARE(tile.width(), qRound(tileWidth * ratio));
     const QImage& table = canvas.image();
-    QCOMPARE(table.size(), kClientArea * ratio);
+    QCOMPARE(table.size(),
+             QSize(qRound(kClientArea.width() * ratio), qRound(kClientArea.height() * ratio)));
     for (int y = 0; y < table.height(); ++y) {
         for (int x = 0; x < table.width(); ++x) {
             if (table.pixel(x, y) != tile.pixel(x % tile.width(), y % tile.height())) {
@@ -355,11 +376,42 @@ void CanvasTest::atRatioTwoTheTableHasTwiceThePixels() {
     QVERIFY(!isBlack(canvas.image(), tablePixel(27, 277)));
 }
 
+void CanvasTest::atFractionalRatiosCardEdgesLieOnDevicePixels_data() {
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<int>("bettingRound");
+    QTest::addColumn<qreal>("ratio");
+    const int holdem = static_cast<int>(Variant::TexasHoldem);
+    const int stud = static_cast<int>(Variant::SevenCardStud);
+    for (qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+        QTest::addRow("hold'em showdown at %g", ratio) << holdem << 5 << ratio;
+        QTest::addRow("stud showdown, fanned, at %g", ratio) << stud << 6 << ratio;
+    }
+}
+
+// No stray row or column, no gap between a card and the table, no blur.
+void CanvasTest::atFractionalRatiosCardEdgesLieOnDevicePixels() {
+    QFETCH(int, variant);
+    QFETCH(int, bettingRound);
+    QFETCH(qreal, ratio);
+    if (CardArt::standardDeckPath().isEmpty()) {
+        QSKIP("the standard SVG deck is not installed");
+    }
+    const TableState state = dealtTable(static_cast<Variant>(variant), bettingRound, 3);
+    TableCanvas canvas;
+    const QImage bare = bareThenDealt(canvas, state, ratio);
+
+    const std::vector<PlacedCard> cards = cardsToPaint(state);
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        const QString fault = edgeFaults(canvas.image(), bare, cards, i);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+}
+
 void CanvasTest::tilesAreFixedSizedAndSeamless_data() {
     QTest::addColumn<int>("tile"); // 0 to 5 the backs, 6 the casino felt
     QTest::addColumn<qreal>("ratio");
     for (int tile = 0; tile <= TableTiles::kBackCount; ++tile) {
-        for (qreal ratio : {1.0, 2.0}) {
+        for (qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) {
             QTest::addRow("tile %d at ratio %g", tile, ratio) << tile << ratio;
         }
     }
@@ -372,7 +424,7 @@ void CanvasTest::tilesAreFixedSizedAndSeamless() {
     const bool casino = tile == TableTiles::kBackCount;
     const QImage& image = casino ? tiles.casino() : tiles.back(tile);
     const QSize size = casino ? QSize(60, 60) : QSize(140, 110);
-    QCOMPARE(image.size(), size * ratio);
+    QCOMPARE(image.size(), QSize(qRound(size.width() * ratio), qRound(size.height() * ratio)));
     QCOMPARE(image.devicePixelRatio(), ratio);
     QVERIFY(!image.hasAlphaChannel());
     QCOMPARE(image, casino ? TableTiles(ratio).casino() : TableTiles(ratio).back(tile));
