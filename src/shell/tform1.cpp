@@ -193,10 +193,12 @@ void TForm1::buildMenu() {
                     [this, run = handlerOf(design), i] { (this->*run)(i); });
         }
     }
+    QAction* history = bar->addAction(QString::fromUtf8(kHistoryItem.caption));
+    history->setObjectName(QLatin1String(kHistoryItem.name));
+    connect(history, &QAction::triggered, this, &TForm1::showHistory);
     QAction* help = bar->addAction(QString::fromUtf8(kHelpItem.caption));
     help->setObjectName(QLatin1String(kHelpItem.name));
     connect(help, &QAction::triggered, this, &TForm1::aboutbox);
-    bar->insertAction(help, historyItem(bar));
 }
 
 // The whole game without the mouse: a key for each button, which presses it
@@ -396,13 +398,6 @@ void TForm1::aboutbox() {
         aboutBox_ = new TAboutBox(this);
     }
     aboutBox_->exec();
-}
-
-QAction* TForm1::historyItem(QMenuBar* bar) {
-    auto* item = new QAction(QString::fromUtf8(kHistoryItem.caption), bar);
-    item->setObjectName(QLatin1String(kHistoryItem.name));
-    connect(item, &QAction::triggered, this, &TForm1::showHistory);
-    return item;
 }
 
 // Built when first asked for, the window then follows the play until the end

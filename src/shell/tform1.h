@@ -13,7 +13,6 @@
 #include <QMainWindow>
 
 class QAction;
-class QMenuBar;
 class QLabel;
 class QPushButton;
 
@@ -73,7 +72,6 @@ private:
     void buildMenu();
     void buildKeys();
     void markMenus();
-    QAction* historyItem(QMenuBar* bar);
     using ItemHandler = void (TForm1::*)(std::size_t item);
     static ItemHandler handlerOf(const MenuDesign& menu);
     // One handler for each kind of menu item, told the item's place in its menu.
