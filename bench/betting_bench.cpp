@@ -213,7 +213,13 @@ void recordingAndText(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
     state.SetLabel(state.range(0) == 0 ? "hold'em" : "7 card stud");
 }
-BENCHMARK(recordingAndText)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// Counted in hands, not time: the time it counts is a small part of each hand.
+BENCHMARK(recordingAndText)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(4000)
+    ->Unit(benchmark::kMicrosecond);
 
 // The text alone: one recorded hand of each variant written again and again.
 void handTextAlone(benchmark::State& state) {
