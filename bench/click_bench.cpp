@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
     const int clicks = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QTemporaryDir data; // the hands played are kept there, not with the player's
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     configureApplication(app);
     auto host = createMainWindow();
     if (!host) {

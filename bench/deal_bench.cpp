@@ -72,14 +72,14 @@ bool timeDeals(const char* what, SettingsStore& settings, int clicks) {
         return false;
     }
     auto* deal = window.findChild<QPushButton*>(QStringLiteral("btnnew"));
+    auto* check = window.findChild<QPushButton*>(QStringLiteral("btnstay"));
     TableState& s = window.game().state();
+    // A Check on the river goes straight to the showdown, so the hand ends as
+    // the game ends it, history and all; then nobody is broke.
     const auto handOver = [&] {
-        s.bettingRound = 5;
+        s.bettingRound = 4;
+        check->click();
         s.cash.fill(299);
-        window.setButtonEnabled(Button::btnnew, true);
-        for (Button b : {Button::btnstay, Button::btnbet, Button::btnpass}) {
-            window.setButtonEnabled(b, false);
-        }
     };
     handOver();
     deal->click(); // the pictures are rendered once, before the clock runs
@@ -97,6 +97,8 @@ int main(int argc, char** argv) {
     const int clicks = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QTemporaryDir data; // the hands played are kept there, not with the player's
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     configureApplication(app);
 
     MemorySettings memory;

@@ -16,6 +16,7 @@ void Game::answerRaise(Seat seat) {
     } else {
         showStatus(seat, kSeatTexts[seat].call);
         moveToPot(seat, state_.amountToCall);
+        recordMove(seat, Move::Call, state_.amountToCall);
     }
 }
 
@@ -23,6 +24,7 @@ void Game::foldOpponent(Seat seat) {
     view_.clearRegion(kSeatControls[seat].region);
     showStatus(seat, kSeatTexts[seat].fold);
     state_.folded[seat] = true;
+    recordMove(seat, Move::Fold, 0);
     ++state_.seatsOut;
     if (state_.seatsOut == kOpponentCount) {
         winByFolds();
@@ -43,6 +45,7 @@ void Game::takeTurn(Seat seat) {
         if (statusShown_[seat] != kSeatTexts[seat].call) {
             showStatus(seat, kSeatTexts[seat].check);
         }
+        recordMove(seat, Move::Check, 0);
         return;
     }
     betOnOwnTurn(seat);
@@ -58,6 +61,7 @@ void Game::betOnOwnTurn(Seat seat) {
     }
     state_.amountToCall = state_.aiRaiseAmount;
     moveToPot(seat, state_.aiRaiseAmount);
+    recordMove(seat, Move::Bet, state_.aiRaiseAmount);
     state_.raised[seat] = true;
     for (Seat other : kOpponents) {
         if (other != seat && takesPart(other)) {
@@ -73,6 +77,7 @@ void Game::winByFolds() {
     view_.setLabelText(Label::theresult, kYouWin);
     state_.cash[Seat::You] += state_.pot;
     view_.setLabelText(Label::cash, std::to_string(state_.cash[Seat::You]));
+    recordWinByFolds();
 }
 
 } // namespace trelvane

@@ -33,6 +33,7 @@ void Game::playerbets() {
     const int amount = late ? state_.bigBet : state_.smallBet;
     state_.amountToCall = amount;
     moveToPot(Seat::You, amount);
+    recordMove(Seat::You, Move::Bet, amount);
     updateAggression();
     // Answered in the new round, before its cards are shown.
     for (Seat seat : kOpponents) {
@@ -53,6 +54,7 @@ void Game::playerstays() {
         if (state_.soundButton && !state_.soundCardflip) {
             sounds_.play(Sound::button, false);
         }
+        recordMove(Seat::You, Move::Check, 0);
         ++state_.bettingRound;
         state_.amountToCall = 0;
         updateAggression();
@@ -68,6 +70,7 @@ void Game::callOpenRaise(Seat raiser) {
     }
     state_.raised[raiser] = false;
     moveToPot(Seat::You, state_.amountToCall);
+    recordMove(Seat::You, Move::Call, state_.amountToCall);
     view_.setButtonEnabled(Button::btnbet, true);
     state_.amountToCall = 0;
     if (runOwnTurns(indexOf(raiser) + 1)) {
@@ -94,6 +97,7 @@ void Game::playerpasses() {
     state_.bettingRound = finalRound(state_);
     endHandButtons();
     state_.folded[Seat::You] = true;
+    recordMove(Seat::You, Move::Fold, 0);
     // The seats still in play it out; a raise left open is not paid.
     openRound();
 }
@@ -106,6 +110,7 @@ void Game::openRound() {
         }
         return;
     }
+    recordRoundOpened();
     if (state_.soundCardflip) {
         sounds_.play(Sound::cardflip, false);
     }

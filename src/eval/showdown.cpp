@@ -57,14 +57,15 @@ void Game::evaluateHand() {
 void Game::showdown() {
     valueEverySeat();
     paintCards();
-    nameSeatsStillIn(seatsInShowdown(state_));
+    const PerSeat<bool> inShowdown = seatsInShowdown(state_);
+    nameSeatsStillIn(inShowdown);
     if (state_.noShowdown) {
         // The last opponent's cards stay hidden, and so does what they were.
         for (Seat seat : kAllSeats) {
             showStatus(seat, "");
         }
     }
-    payWinners();
+    recordShowdown(inShowdown, payWinners());
     showSeatCash();
     endHandButtons();
 }
@@ -99,16 +100,19 @@ void Game::nameSeatsStillIn(const PerSeat<bool>& inHand) {
 }
 
 // Equal best values share the pot; what integer division leaves over is lost.
-void Game::payWinners() {
+PerSeat<int> Game::payWinners() {
     const PerSeat<bool> winners = winnersOf(state_.handValue);
     view_.setLabelText(Label::theresult, resultText(winners));
     const int count = static_cast<int>(std::count(winners.begin(), winners.end(), true));
     const int share = state_.pot / count;
+    PerSeat<int> paid{};
     for (Seat seat : kAllSeats) {
         if (winners[seat]) {
             state_.cash[seat] += share;
+            paid[seat] = share;
         }
     }
+    return paid;
 }
 
 } // namespace trelvane

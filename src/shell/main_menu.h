@@ -60,7 +60,7 @@ inline constexpr std::array kSoundItems = {
     MenuItem{"shuffle1", " shuffle"},
 };
 
-// The main menu, left to right; "Help" follows as a command of its own.
+// The main menu, left to right; "History" and "Help" follow as commands of their own.
 inline constexpr std::array kMainMenu = {
     MenuDesign{"Pokervariant1", "New game", MenuKind::Commands, kNewGameItems},
     MenuDesign{"Difficultylevel1", "AI level", MenuKind::Radio, kAiLevelItems},
@@ -69,6 +69,7 @@ inline constexpr std::array kMainMenu = {
     MenuDesign{"Design1", "Background", MenuKind::Radio, kBackgroundItems},
     MenuDesign{"Sounds1", "Sounds", MenuKind::Checks, kSoundItems},
 };
+inline constexpr MenuItem kHistoryItem{"History1", "History"};
 inline constexpr MenuItem kHelpItem{"About", "Help"};
 
 // The amounts of the Initial cash items, in menu order.

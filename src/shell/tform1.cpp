@@ -1,6 +1,7 @@
 #include "shell/tform1.h"
 
 #include "display/table_canvas.h"
+#include "shell/history_window.h"
 #include "shell/main_menu.h"
 #include "shell/t_about_box.h"
 #include "shell/table_keys.h"
@@ -84,6 +85,8 @@ TForm1::TForm1(SettingsStore& settings, SoundPlayer& sounds, RandomSource& rando
     buildTable();
     buildMenu();
     buildKeys();
+    history_.addListener(&handFiles_);
+    game_.setRecorder(&history_);
     game_.startUp();
     markMenus();
 
@@ -95,7 +98,12 @@ TForm1::TForm1(SettingsStore& settings, SoundPlayer& sounds, RandomSource& rando
     }
 }
 
-TForm1::~TForm1() = default;
+// The history goes before the windows that listen to it.
+TForm1::~TForm1() {
+    if (historyWindow_) {
+        history_.removeListener(historyWindow_);
+    }
+}
 
 void TForm1::buildTable() {
     table_ = new TableCanvas(this);
@@ -185,14 +193,17 @@ void TForm1::buildMenu() {
                     [this, run = handlerOf(design), i] { (this->*run)(i); });
         }
     }
+    QAction* history = bar->addAction(QString::fromUtf8(kHistoryItem.caption));
+    history->setObjectName(QLatin1String(kHistoryItem.name));
+    connect(history, &QAction::triggered, this, &TForm1::showHistory);
     QAction* help = bar->addAction(QString::fromUtf8(kHelpItem.caption));
     help->setObjectName(QLatin1String(kHelpItem.name));
     connect(help, &QAction::triggered, this, &TForm1::aboutbox);
 }
 
 // The whole game without the mouse: a key for each button, which presses it
-// only while it is enabled, F1 for the rules and Ctrl+Q to quit. The menus
-// open with Alt and the arrow keys.
+// only while it is enabled, F1 for the rules, H for the hand history and Ctrl+Q to
+// quit. The menus open with Alt and the arrow keys.
 void TForm1::buildKeys() {
     for (const ButtonKey& key : kButtonKeys) {
         QPushButton* pressed = button(key.button);
@@ -202,6 +213,7 @@ void TForm1::buildKeys() {
         connect(shortcut, &QShortcut::activated, pressed, &QPushButton::click);
     }
     action(kHelpItem.name)->setShortcut(QKeySequence(QLatin1String(kHelpKey)));
+    action(kHistoryItem.name)->setShortcut(QKeySequence(QLatin1String(kHistoryKey)));
     auto* quit = new QShortcut(QKeySequence(QLatin1String(kQuitKey)), this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
 }
@@ -386,6 +398,23 @@ void TForm1::aboutbox() {
         aboutBox_ = new TAboutBox(this);
     }
     aboutBox_->exec();
+}
+
+// Built when first asked for, the window then follows the play until the end
+// of the run, open or closed; it only reads the history.
+void TForm1::showHistory() {
+    if (!historyWindow_) {
+        historyWindow_ = new HistoryWindow(history_, this);
+        history_.addListener(historyWindow_);
+        connect(&handFiles_, &HandFiles::writeFailed, historyWindow_,
+                &HistoryWindow::showWriteFailure);
+        if (!handFiles_.failure().isEmpty()) {
+            historyWindow_->showWriteFailure(handFiles_.failure());
+        }
+    }
+    historyWindow_->show();
+    historyWindow_->raise();
+    historyWindow_->activateWindow();
 }
 
 } // namespace trelvane

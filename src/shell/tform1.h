@@ -1,5 +1,7 @@
 #pragma once
 
+#include "history/hand_history.h"
+#include "shell/hand_files.h"
 #include "shell/table_controls.h"
 #include "table/game.h"
 #include "table/sound_player.h"
@@ -18,6 +20,7 @@ namespace trelvane {
 
 class TableCanvas;
 class TAboutBox;
+class HistoryWindow;
 struct MenuDesign;
 
 // The main window: builds the table's controls and menu, owns the Game, shows
@@ -35,6 +38,8 @@ public:
     const Game& game() const { return game_; }
     Game& game() { return game_; }
     TableCanvas& canvas() const { return *table_; }
+    const HandHistory& history() const { return history_; }
+    const HandFiles& handFiles() const { return handFiles_; }
 
     // TableView
     void setLabelText(Label label, const std::string& text) override;
@@ -59,6 +64,8 @@ public slots:
     void Texasholdem1Click();
     void N7cardstud1Click();
     void aboutbox();
+    // Opens the hand history, or brings it to the front.
+    void showHistory();
 
 private:
     void buildTable();
@@ -90,7 +97,10 @@ private:
     std::array<QLabel*, kLabelLayout.size()> labels_{};
     std::array<QPushButton*, kButtonLayout.size()> buttons_{};
     TAboutBox* aboutBox_ = nullptr;
+    HistoryWindow* historyWindow_ = nullptr;
     SoundPlayer& sounds_;
+    HandHistory history_;
+    HandFiles handFiles_;
     // The Background item the game has marked: a refused write leaves the mark there.
     QAction* markedBackground_ = nullptr;
     Game game_;

@@ -1,5 +1,7 @@
 #include "table/card_layout.h"
 
+#include <optional>
+
 namespace trelvane {
 
 namespace {
@@ -65,7 +67,10 @@ int boardCardsShown(int bettingRound, bool noShowdown) {
     return kBoardCardsShown[static_cast<std::size_t>(bettingRound)];
 }
 
-void placeHoldem(const TableState& state, bool noShowdown, std::vector<PlacedCard>& out) {
+// Every card on view is visited once, in drawing order, with the seat that holds
+// it (or none for the board): painting and the face-up list share one walk.
+template <typename Visit>
+void visitHoldem(const TableState& state, bool noShowdown, Visit&& visit) {
     const bool opponentsShown = state.bettingRound == kHoldemLastRound && !noShowdown;
     for (int slot = 0; slot < kHoleCards; ++slot) {
         for (Seat seat : kAllSeats) {
@@ -73,13 +78,15 @@ void placeHoldem(const TableState& state, bool noShowdown, std::vector<PlacedCar
                 continue;
             }
             const bool faceUp = seat == Seat::You || opponentsShown;
-            out.push_back(placed(state.hand[seat][slot], kHoldemRows[seat], slot, faceUp));
+            const Card& card = state.hand[seat][slot];
+            visit(std::optional<Seat>(seat), card, placed(card, kHoldemRows[seat], slot, faceUp));
         }
     }
     const int shown = boardCardsShown(state.bettingRound, noShowdown);
     for (int k = 0; k < shown; ++k) {
         const Card& card = state.board[kBoardFirstSlot + k];
-        out.push_back(PlacedCard{pictureOf(card), kBoardX + kBoardStep * k, kBoardY, true});
+        visit(std::optional<Seat>(), card,
+              PlacedCard{pictureOf(card), kBoardX + kBoardStep * k, kBoardY, true});
     }
 }
 
@@ -99,14 +106,17 @@ inline constexpr std::array<StudRound, kStudRounds> kStudRoundsShown = {{
     {7, 0b0000000}, // hand over: everything turns up
 }};
 
-void placeStud(const TableState& state, bool noShowdown, std::vector<PlacedCard>& out) {
+template <typename Visit>
+void visitStud(const TableState& state, bool noShowdown, Visit&& visit) {
     if (state.bettingRound < 1 || state.bettingRound > kStudRounds) {
         return;
     }
     const StudRound round = kStudRoundsShown[static_cast<std::size_t>(state.bettingRound - 1)];
     if (seatIsDrawn(state, Seat::You)) {
         for (int slot = 0; slot < round.slotsShown; ++slot) {
-            out.push_back(placed(state.hand[Seat::You][slot], kStudRows[Seat::You], slot, true));
+            const Card& card = state.hand[Seat::You][slot];
+            visit(std::optional<Seat>(Seat::You), card,
+                  placed(card, kStudRows[Seat::You], slot, true));
         }
     }
     if (state.bettingRound == kStudLastRound && noShowdown) {
@@ -116,9 +126,20 @@ void placeStud(const TableState& state, bool noShowdown, std::vector<PlacedCard>
         const bool faceUp = (round.faceDownSlots & (1u << slot)) == 0;
         for (Seat seat : kOpponents) {
             if (seatIsDrawn(state, seat)) {
-                out.push_back(placed(state.hand[seat][slot], kStudRows[seat], slot, faceUp));
+                const Card& card = state.hand[seat][slot];
+                visit(std::optional<Seat>(seat), card, placed(card, kStudRows[seat], slot, faceUp));
             }
         }
+    }
+}
+
+template <typename Visit>
+void visitCardsOnView(const TableState& state, Visit&& visit) {
+    const bool noShowdown = noShowdownFor(state);
+    if (state.variant == Variant::TexasHoldem) {
+        visitHoldem(state, noShowdown, visit);
+    } else {
+        visitStud(state, noShowdown, visit);
     }
 }
 
@@ -131,13 +152,21 @@ bool noShowdownFor(const TableState& state) {
 std::vector<PlacedCard> cardsToPaint(const TableState& state) {
     std::vector<PlacedCard> cards;
     cards.reserve(kSeatCount * kStudSlots);
-    const bool noShowdown = noShowdownFor(state);
-    if (state.variant == Variant::TexasHoldem) {
-        placeHoldem(state, noShowdown, cards);
-    } else {
-        placeStud(state, noShowdown, cards);
-    }
+    visitCardsOnView(state, [&cards](std::optional<Seat>, const Card&, const PlacedCard& placed) {
+        cards.push_back(placed);
+    });
     return cards;
+}
+
+FaceUpCards faceUpCards(const TableState& state) {
+    FaceUpCards up;
+    visitCardsOnView(state,
+                     [&up](std::optional<Seat> seat, const Card& card, const PlacedCard& placed) {
+                         if (placed.faceUp) {
+                             (seat ? up.seats[*seat] : up.board).add(card);
+                         }
+                     });
+    return up;
 }
 
 } // namespace trelvane

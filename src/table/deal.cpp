@@ -88,6 +88,7 @@ void Game::startHand() {
     shuffleAndDeal();
     paintCards();
     view_.setButtonCaption(Button::btnbet, "Bet");
+    recordDeal();
 }
 
 void Game::enableBettingButtons() {

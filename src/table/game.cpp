@@ -27,6 +27,7 @@ void Game::startUp() {
     state_.aiLevel = 100;
     random_.seed(secondsNow());
 
+    recordNewGame();
     state_.bettingRound = 1;
     state_.folded = {};
     state_.raised = {};
@@ -45,6 +46,7 @@ void Game::startUp() {
     state_.bigBet = 4;
     view_.setButtonCaption(Button::btnbet, "Bet");
     state_.noBetYet = true;
+    recordDeal();
 }
 
 void Game::readSettings() {

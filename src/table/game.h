@@ -1,5 +1,6 @@
 #pragma once
 
+#include "table/hand_recorder.h"
 #include "table/random_source.h"
 #include "table/settings_store.h"
 #include "table/sound_player.h"
@@ -24,6 +25,9 @@ public:
 
     const TableState& state() const { return state_; }
     TableState& state() { return state_; }
+
+    // Lets a hand history listen to the play; null, the default, for none.
+    void setRecorder(HandRecorder* recorder) { recorder_ = recorder; }
 
     // Gives a fresh table its start-up values and deals the first Texas hold'em
     // hand. Throws SettingsWriteError when the settings cannot be written back.
@@ -107,7 +111,8 @@ private:
     void showSeatCash();
     void valueEverySeat();
     void nameSeatsStillIn(const PerSeat<bool>& inHand);
-    void payWinners();
+    // What each seat was paid.
+    PerSeat<int> payWinners();
 
     bool takesPart(Seat seat) const;
     void moveToPot(Seat seat, int amount);
@@ -118,6 +123,16 @@ private:
     void whitenOpponentStatus();
     void endHandButtons();
 
+    // What the recorder is told (table/game_recording.cpp). Each only reads the
+    // table and does nothing without a recorder.
+    void recordNewGame();
+    void recordDeal();
+    void recordRoundOpened();
+    void recordMove(Seat seat, Move move, int amount);
+    void recordShowdown(const PerSeat<bool>& inShowdown, const PerSeat<int>& collected);
+    void recordWinByFolds();
+    void recordCashSet();
+
     TableState state_{};
     // What each status line shows: an opponent that checks keeps a call on show.
     PerSeat<std::string> statusShown_{};
@@ -125,6 +140,7 @@ private:
     SoundPlayer& sounds_;
     SettingsStore& settings_;
     RandomSource& random_;
+    HandRecorder* recorder_ = nullptr;
 };
 
 } // namespace trelvane

@@ -30,6 +30,7 @@ void Game::chooseInitialCash(int amount) {
         state_.cash[seat] = amount - state_.ante;
     }
     showSeatCash();
+    recordCashSet();
 }
 
 // The next raise uses the new sizes and the next Deal collects the new ante.

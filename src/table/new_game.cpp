@@ -48,6 +48,7 @@ void Game::startNewGame(Variant variant) {
     if (!view_.askQuestion("Are you sure?", design.caption)) {
         return;
     }
+    recordNewGame();
 
     // The board is wiped where either game has one, the human's row likewise.
     const Variant left = state_.variant;
@@ -86,6 +87,7 @@ void Game::startNewGame(Variant variant) {
     }
     view_.setLabelText(Label::plbet, "pot:");
     view_.setLabelText(Label::Label2, "your cash:");
+    recordDeal();
 }
 
 } // namespace trelvane

@@ -1,4 +1,5 @@
 #include "random_play.h"
+#include "recorded_play.h"
 #include "whole_games_play.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,39 @@ TEST(RandomPlay, WholeGamesKeepDealGameOverNewGamesAndTheMenuRight) {
     EXPECT_GE(play.gamesWon(), 2);
     EXPECT_GE(play.newGames(), 10);
     EXPECT_GT(play.refusedDeals(), 0);
+}
+
+// Hands dealt by Deal and the new game commands, played beside a copy that
+// keeps a hand history: the history changes nothing, and every hand it keeps
+// adds up and shows only what the table showed. A stud game begins with the
+// hold'em hand of start-up abandoned.
+TEST(RandomPlay, AHandHistoryChangesNothingAndEveryRecordedHandAddsUp) {
+    constexpr int kHandsPerVariant = 1500;
+    for (Variant variant : {Variant::TexasHoldem, Variant::SevenCardStud}) {
+        RecordedPlay<DealtPlay> play(variant == Variant::TexasHoldem ? 7031u : 1113u, variant);
+        play.both([](DealtPlay& p) { p.begin(); });
+        while (play.play().hands() < kHandsPerVariant && play.faults().empty()) {
+            play.both([](DealtPlay& p) { p.step(); });
+        }
+        EXPECT_TRUE(play.faults().empty()) << play.faults().front();
+        const int abandonedAtStart = variant == Variant::SevenCardStud ? 1 : 0;
+        EXPECT_EQ(static_cast<int>(play.history().hands().size()),
+                  play.play().hands() + abandonedAtStart);
+    }
+}
+
+// Whole games with every menu command, refused writes and new games in the
+// middle of hands, beside a copy that keeps a hand history.
+TEST(RandomPlay, AHandHistoryChangesNothingInWholeGames) {
+    constexpr long kActions = 8'000;
+    RecordedPlay<WholeGamesPlay> play(29u);
+    play.both([](WholeGamesPlay& p) { p.startGame(); });
+    while (play.play().actions() < kActions && play.faults().empty()) {
+        play.both([](WholeGamesPlay& p) { p.act(); });
+    }
+    EXPECT_TRUE(play.faults().empty()) << play.faults().front();
+    EXPECT_EQ(static_cast<int>(play.history().hands().size()), play.play().hands());
+    EXPECT_GE(play.play().newGames(), 3);
 }
 
 } // namespace

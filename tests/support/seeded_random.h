@@ -12,11 +12,16 @@ namespace trelvane::testing {
 class SeededRandom final : public RandomSource {
 public:
     explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
-    int next() override { return static_cast<int>(engine_() >> 1); }
+    int next() override {
+        ++draws_;
+        return static_cast<int>(engine_() >> 1);
+    }
     void seed(std::int64_t) override {}
+    std::uint64_t draws() const { return draws_; }
 
 private:
     std::mt19937 engine_;
+    std::uint64_t draws_ = 0;
 };
 
 } // namespace trelvane::testing

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "table/card.h"
+#include "table/seat.h"
+#include "table/table_state.h"
+
+#include <vector>
+
+namespace trelvane {
+
+// The local time a hand was dealt, as a player reads it.
+struct DateTime {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+// An action as players name it: the first money of a street is a bet, any
+// later money a raise.
+enum class ActionKind { Check, Bet, Raise, Call, Fold };
+
+struct RecordedAction {
+    Seat seat;
+    ActionKind kind;
+    int amount; // put into the pot by this action
+    int total;  // what the seat has put in on this street with it
+};
+
+// One street: the cards it turned face up and the actions while it was on view.
+struct Street {
+    int round = 0;                      // the betting round whose cards these are
+    std::vector<Card> board;            // new community cards (Texas hold'em)
+    PerSeat<std::vector<Card>> dealt{}; // new face-up cards of each seat
+    std::vector<RecordedAction> actions;
+};
+
+enum class HandEnding { InPlay, Showdown, WonByFolds, Abandoned };
+
+// A hand turned face up at the showdown.
+struct ShownHand {
+    Seat seat;
+    std::vector<Card> cards;
+    int value;
+};
+
+// Everything the table showed of one hand, in order. Plain data: the text and
+// the statistics are worked out from it.
+struct HandRecord {
+    int number = 0; // counts every hand of the run from 1
+    DateTime dealtAt;
+    bool firstOfGame = false; // dealt at start-up or by a new game
+    Variant variant = Variant::TexasHoldem;
+    int ante = 0;
+    int smallBet = 0;
+    int bigBet = 0;
+    PerSeat<int> cashBefore{}; // before the antes
+    PerSeat<bool> dealtIn{};   // paid the ante
+    std::vector<Street> streets;
+    HandEnding ending = HandEnding::InPlay;
+    std::vector<ShownHand> shown; // in the order the table names them
+    PerSeat<int> collected{};
+    int pot = 0;
+    int lost = 0; // left over by an even split of the pot
+};
+
+// What the seat put into the pot over the hand, the ante included.
+int putIn(const HandRecord& hand, Seat seat);
+// What the hand won or cost the seat.
+int netResult(const HandRecord& hand, Seat seat);
+// The street on which the seat folded, or null.
+const Street* foldedOn(const HandRecord& hand, Seat seat);
+bool handOver(const HandRecord& hand);
+
+} // namespace trelvane

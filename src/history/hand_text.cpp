@@ -1,0 +1,237 @@
+#include "history/hand_text.h"
+
+#include "eval/hand_names.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdlib>
+#include <string_view>
+
+namespace trelvane {
+
+namespace {
+
+inline constexpr std::string_view kRankLetters = "23456789TJQKA";
+inline constexpr std::string_view kSuitLetters = "cdhs";
+
+inline constexpr PerSeat<const char*> kSeatNames = {
+    {{"You", "Freak", "Geek", "Master", "Champ", "Pinhead"}}};
+
+inline constexpr std::array<const char*, 2> kVariantNames = {"Hold'em Limit", "7 Card Stud Limit"};
+
+// Texas hold'em's streets by betting round; the first names no cards.
+inline constexpr std::array<const char*, 5> kHoldemStreets = {"", "HOLE CARDS", "FLOP", "TURN",
+                                                              "RIVER"};
+// 7 card stud's streets by betting round: the cards each seat holds by then.
+inline constexpr std::array<const char*, 6> kStudStreets = {
+    "", "3rd STREET", "4th STREET", "5th STREET", "6th STREET", "7th STREET"};
+
+// What each kind of action reads as after the seat's name.
+inline constexpr std::array<const char*, 5> kActionWords = {"checks", "bets", "raises", "calls",
+                                                            "folds"};
+
+std::string cardsText(const std::vector<Card>& cards) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        text += (i == 0 ? "" : " ") + cardText(cards[i]);
+    }
+    return text + "]";
+}
+
+std::string twoDigits(int value) {
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
+std::string dateText(const DateTime& t) {
+    return std::to_string(t.year) + "/" + twoDigits(t.month) + "/" + twoDigits(t.day) + " " +
+           twoDigits(t.hour) + ":" + twoDigits(t.minute) + ":" + twoDigits(t.second);
+}
+
+class Writer {
+public:
+    explicit Writer(const HandRecord& hand) : hand_(hand) {}
+
+    std::string write() {
+        header();
+        for (const Street& street : hand_.streets) {
+            streetCards(street);
+            for (const RecordedAction& action : street.actions) {
+                line(name(action.seat) + ": " + actionText(action));
+            }
+        }
+        ending();
+        return text_;
+    }
+
+private:
+    void line(const std::string& text) {
+        text_ += text;
+        text_ += '\n';
+    }
+
+    static std::string name(Seat seat) { return kSeatNames[seat]; }
+
+    void header() {
+        line("Trelvane Hand #" + std::to_string(hand_.number) + ": " +
+             kVariantNames[static_cast<std::size_t>(hand_.variant)] + " (" +
+             moneyText(hand_.smallBet) + "/" + moneyText(hand_.bigBet) + ", ante " +
+             moneyText(hand_.ante) + ") - " + dateText(hand_.dealtAt));
+        for (Seat seat : kAllSeats) {
+            line("Seat " + std::to_string(indexOf(seat) + 1) + ": " + name(seat) + " (" +
+                 moneyText(hand_.cashBefore[seat]) + " in chips)" +
+                 (hand_.dealtIn[seat] ? "" : " is out"));
+        }
+        for (Seat seat : kAllSeats) {
+            if (hand_.dealtIn[seat]) {
+                line(name(seat) + ": posts the ante " + moneyText(hand_.ante));
+            }
+        }
+    }
+
+    void streetCards(const Street& street) {
+        if (hand_.variant == Variant::TexasHoldem) {
+            holdemStreet(street);
+        } else {
+            studStreet(street);
+        }
+    }
+
+    // The flop, turn and river show the board so far, then the new cards.
+    void holdemStreet(const Street& street) {
+        const auto round = static_cast<std::size_t>(street.round);
+        std::string title = std::string("*** ") + kHoldemStreets[round] + " ***";
+        if (!street.board.empty()) {
+            if (!board_.empty()) {
+                title += " " + cardsText(board_);
+            }
+            title += " " + cardsText(street.board);
+            board_.insert(board_.end(), street.board.begin(), street.board.end());
+        }
+        line(title);
+        dealtLines(street);
+    }
+
+    void studStreet(const Street& street) {
+        line(std::string("*** ") + kStudStreets[static_cast<std::size_t>(street.round)] + " ***");
+        dealtLines(street);
+    }
+
+    // Each seat's cards so far, then what this street gave it.
+    void dealtLines(const Street& street) {
+        for (Seat seat : kAllSeats) {
+            const std::vector<Card>& now = street.dealt[seat];
+            if (now.empty()) {
+                continue;
+            }
+            std::vector<Card>& before = held_[seat];
+            line("Dealt to " + name(seat) + " " + (before.empty() ? "" : cardsText(before) + " ") +
+                 cardsText(now));
+            before.insert(before.end(), now.begin(), now.end());
+        }
+    }
+
+    static std::string actionText(const RecordedAction& action) {
+        const std::string word = kActionWords[static_cast<std::size_t>(action.kind)];
+        switch (action.kind) {
+        case ActionKind::Bet:
+        case ActionKind::Call:
+            return word + " " + moneyText(action.amount);
+        case ActionKind::Raise:
+            return word + " " + moneyText(action.amount) + " to " + moneyText(action.total);
+        case ActionKind::Check:
+        case ActionKind::Fold:
+            break;
+        }
+        return word;
+    }
+
+    void ending() {
+        switch (hand_.ending) {
+        case HandEnding::InPlay:
+            return;
+        case HandEnding::Showdown:
+            showdown();
+            break;
+        case HandEnding::WonByFolds:
+            collectedLines();
+            break;
+        case HandEnding::Abandoned:
+            line("Hand abandoned: a new game was started");
+            break;
+        }
+        summary();
+    }
+
+    void showdown() {
+        if (!hand_.shown.empty()) {
+            line("*** SHOW DOWN ***");
+        }
+        for (const ShownHand& shown : hand_.shown) {
+            const std::string handName = trelvane::handName(shown.value);
+            line(name(shown.seat) + ": shows " + cardsText(shown.cards) +
+                 (handName.empty() ? "" : " (" + handName + ")"));
+        }
+        collectedLines();
+        for (Seat seat : kAllSeats) {
+            if (hand_.collected[seat] > 0 && !wasShown(seat)) {
+                line(name(seat) + ": doesn't show hand");
+            }
+        }
+    }
+
+    bool wasShown(Seat seat) const {
+        for (const ShownHand& shown : hand_.shown) {
+            if (shown.seat == seat) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void collectedLines() {
+        for (Seat seat : kAllSeats) {
+            if (hand_.collected[seat] > 0) {
+                line(name(seat) + " collected " + moneyText(hand_.collected[seat]) + " from pot");
+            }
+        }
+    }
+
+    void summary() {
+        line("*** SUMMARY ***");
+        std::string pot = "Total pot " + moneyText(hand_.pot);
+        if (hand_.ending == HandEnding::Abandoned) {
+            pot += " | Dropped with the hand";
+        } else if (hand_.lost > 0) {
+            pot += " | Lost to the split " + moneyText(hand_.lost);
+        }
+        line(pot);
+        if (!board_.empty()) {
+            line("Board " + cardsText(board_));
+        }
+    }
+
+    const HandRecord& hand_;
+    std::string text_;
+    std::vector<Card> board_;
+    PerSeat<std::vector<Card>> held_{};
+};
+
+} // namespace
+
+std::string cardText(const Card& card) {
+    if (card.rank < 0 || card.rank >= kRanks || card.suit < 0 || card.suit >= kSuits) {
+        return "??";
+    }
+    return {kRankLetters[static_cast<std::size_t>(card.rank)],
+            kSuitLetters[static_cast<std::size_t>(card.suit)]};
+}
+
+std::string moneyText(int amount) {
+    return (amount < 0 ? "-$" : "$") + std::to_string(std::llabs(amount));
+}
+
+std::string handText(const HandRecord& hand) {
+    return Writer(hand).write();
+}
+
+} // namespace trelvane

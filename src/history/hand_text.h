@@ -1,0 +1,18 @@
+#pragma once
+
+#include "history/hand_record.h"
+
+#include <string>
+
+namespace trelvane {
+
+// A card as hand histories write it, rank then suit letter: "Kd", "Ts", "2c".
+std::string cardText(const Card& card);
+// Whole dollars: "$30", "-$3".
+std::string moneyText(int amount);
+
+// The hand in the layout poker players read, a line each, every line ending in
+// a newline. A hand still in play ends after its latest action.
+std::string handText(const HandRecord& hand);
+
+} // namespace trelvane
