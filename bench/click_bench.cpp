@@ -2,18 +2,16 @@
 // round of Texas hold'em, which five opponents answer before the showdown and a
 // full repaint of the table. Prints the median and the 99th percentile.
 //   QT_QPA_PLATFORM=offscreen build/default/bench/click_bench [clicks]
+#include "click_timing.h"
 #include "display/table_canvas.h"
 #include "shell/application.h"
 #include "shell/tform1.h"
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <vector>
+#include <cstdlib>
 
 #include <QApplication>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace trelvane;
@@ -21,10 +19,7 @@ using namespace trelvane;
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int clicks = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    QTemporaryDir data; // the hands played are kept there, not with the player's
-    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    const bench::PrivateFolders folders;
     configureApplication(app);
     auto host = createMainWindow();
     if (!host) {
@@ -40,25 +35,19 @@ int main(int argc, char** argv) {
     s.bettingRound = 4;
     const TableState river = s;
 
-    std::vector<double> micros;
-    micros.reserve(static_cast<std::size_t>(clicks));
-    for (int i = 0; i < clicks; ++i) {
-        s = river;
-        for (Button b : {Button::btnstay, Button::btnbet, Button::btnpass}) {
-            window.setButtonEnabled(b, true);
-        }
-        window.setButtonEnabled(Button::btnnew, false);
-        const auto start = std::chrono::steady_clock::now();
-        raise->click();
-        window.canvas().repaint();
-        const auto end = std::chrono::steady_clock::now();
-        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-    }
-    std::sort(micros.begin(), micros.end());
-    const auto at = [&](double q) {
-        return micros[static_cast<std::size_t>(q * static_cast<double>(micros.size() - 1))];
-    };
-    std::printf("raise on the river, %d clicks: median %.1f us, p99 %.1f us, max %.1f us\n", clicks,
-                at(0.5), at(0.99), micros.back());
+    bench::report("raise on the river",
+                  bench::timeEach(
+                      clicks,
+                      [&] {
+                          s = river;
+                          for (Button b : {Button::btnstay, Button::btnbet, Button::btnpass}) {
+                              window.setButtonEnabled(b, true);
+                          }
+                          window.setButtonEnabled(Button::btnnew, false);
+                      },
+                      [&] {
+                          raise->click();
+                          window.canvas().repaint();
+                      }));
     return 0;
 }

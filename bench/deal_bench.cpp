@@ -4,6 +4,7 @@
 // in memory, and beside it the settings file write alone. Prints the median and
 // the 99th percentile of each.
 //   QT_QPA_PLATFORM=offscreen build/default/bench/deal_bench [clicks]
+#include "click_timing.h"
 #include "display/sound_module.h"
 #include "display/table_canvas.h"
 #include "shell/application.h"
@@ -11,17 +12,16 @@
 #include "shell/tform1.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
-#include <vector>
+#include <cstdlib>
 
 #include <QApplication>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace trelvane;
+using trelvane::bench::report;
+using trelvane::bench::timeEach;
 
 namespace {
 
@@ -37,29 +37,6 @@ public:
 private:
     Settings stored_;
 };
-
-void report(const char* what, std::vector<double> micros) {
-    std::sort(micros.begin(), micros.end());
-    const auto at = [&](double q) {
-        return micros[static_cast<std::size_t>(q * static_cast<double>(micros.size() - 1))];
-    };
-    std::printf("%-40s %5zu times: median %7.1f us, p99 %7.1f us, max %7.1f us\n", what,
-                micros.size(), at(0.5), at(0.99), micros.back());
-}
-
-std::vector<double> timeEach(int times, const std::function<void()>& prepare,
-                             const std::function<void()>& run) {
-    std::vector<double> micros;
-    micros.reserve(static_cast<std::size_t>(times));
-    for (int i = 0; i < times; ++i) {
-        prepare();
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        const auto end = std::chrono::steady_clock::now();
-        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-    }
-    return micros;
-}
 
 // Deal pressed after a hold'em hand that ended at the showdown with every seat
 // in: the most there is to wipe, then a full hand to deal and paint.
@@ -95,10 +72,7 @@ bool timeDeals(const char* what, SettingsStore& settings, int clicks) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int clicks = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    QTemporaryDir data; // the hands played are kept there, not with the player's
-    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    const bench::PrivateFolders folders;
     configureApplication(app);
 
     MemorySettings memory;
