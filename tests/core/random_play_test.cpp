@@ -50,10 +50,10 @@ TEST(RandomPlay, WholeGamesKeepDealGameOverNewGamesAndTheMenuRight) {
 TEST(RandomPlay, AHandHistoryChangesNothingAndEveryRecordedHandAddsUp) {
     constexpr int kHandsPerVariant = 1500;
     for (Variant variant : {Variant::TexasHoldem, Variant::SevenCardStud}) {
-        RecordedPlay<DealtPlay> play(variant == Variant::TexasHoldem ? 7031u : 1113u, variant);
-        play.both([](DealtPlay& p) { p.begin(); });
+        RecordedPlay<RandomPlay> play(variant == Variant::TexasHoldem ? 7031u : 1113u, variant);
+        play.both([](RandomPlay& p) { p.startGame(); });
         while (play.play().hands() < kHandsPerVariant && play.faults().empty()) {
-            play.both([](DealtPlay& p) { p.step(); });
+            play.both([](RandomPlay& p) { p.step(); });
         }
         EXPECT_TRUE(play.faults().empty()) << play.faults().front();
         const int abandonedAtStart = variant == Variant::SevenCardStud ? 1 : 0;

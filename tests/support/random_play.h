@@ -36,20 +36,11 @@ public:
     Game game{view, sounds, settings, random};
     TableState& s = game.state();
 
-    // Start-up deals Texas hold'em; a stud game is then dealt afresh as stud.
-    // A game after the first clears the table as the new game commands do.
+    // Start-up deals Texas hold'em; a stud game then begins by its new game command.
     void startGame() {
         game.startUp();
-        view.setLabelText(Label::theresult, "");
-        view.setLabelText(Label::playerstatus, "");
-        view.setButtonEnabled(Button::btnnew, false);
-        view.setButtonEnabled(Button::btnpass, true);
-        view.setButtonEnabled(Button::btnstay, true);
-        view.setButtonEnabled(Button::btnbet, true);
         if (variant_ == Variant::SevenCardStud) {
-            s.variant = variant_;
-            game.shuffleAndDeal();
-            game.paintCards();
+            startNewGame();
         }
         handStarted();
     }
@@ -109,37 +100,22 @@ public:
     }
 
 protected:
-    // The next hand, dealt by the same steps as the Deal button.
-    virtual void dealHand() {
-        s.noBetYet = true;
-        ++s.handsDealt;
-        s.folded = {};
-        s.raised = {};
-        s.seatsOut = 0;
-        view.setLabelText(Label::theresult, "");
-        view.setButtonEnabled(Button::btnnew, false);
-        view.setButtonEnabled(Button::btnpass, true);
-        view.setButtonEnabled(Button::btnstay, true);
-        view.setButtonEnabled(Button::btnbet, true);
-        s.bettingRound = 1;
-        for (Seat seat : kAllSeats) {
-            if (s.cash[seat] <= 0) {
-                ++s.seatsOut;
-            }
-        }
-        for (Seat seat : kAllSeats) {
-            game.showStatus(seat, "");
-        }
-        game.collectAntes();
-        game.showCash();
-        game.shuffleAndDeal();
-        game.paintCards();
-        view.setButtonCaption(Button::btnbet, "Bet");
+    // The next hand, dealt by the Deal button.
+    void dealHand() { game.newgame(); }
+
+    // A game ends when the human or every opponent is broke; a new game of the
+    // same variant follows. It keeps the Bet button's caption of the hand before.
+    void startNextGame() {
+        startNewGame();
+        ++hands_;
+        moneyAtStart_ = tableMoney();
+        cashAtStart_ = s.cash;
     }
 
-    // A game ends when the human or every opponent is broke; the next one starts
-    // with fresh cash.
-    virtual void startNextGame() { startGame(); }
+    void startNewGame() {
+        view.answer = true;
+        variant_ == Variant::TexasHoldem ? game.Texasholdem1Click() : game.N7cardstud1Click();
+    }
 
     void nextHand() {
         const bool over =

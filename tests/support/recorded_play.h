@@ -15,41 +15,6 @@
 
 namespace trelvane::testing {
 
-// Random play dealt by the game itself, so that every hand reaches a recorder:
-// Deal for the next hand, a new game of the same variant once a game is over,
-// and a stud game begun by its new game command after start-up.
-class DealtPlay : public RandomPlay {
-public:
-    DealtPlay(std::uint32_t seed, Variant variant) : RandomPlay(seed, variant), variant_(variant) {}
-
-    void begin() {
-        game.startUp();
-        if (variant_ == Variant::SevenCardStud) {
-            newGame();
-        }
-        handStarted();
-    }
-
-protected:
-    void dealHand() override { game.newgame(); }
-
-    // A new game keeps the Bet button's caption of the hand before.
-    void startNextGame() override {
-        newGame();
-        ++hands_;
-        moneyAtStart_ = tableMoney();
-        cashAtStart_ = s.cash;
-    }
-
-private:
-    void newGame() {
-        view.answer = true;
-        variant_ == Variant::TexasHoldem ? game.Texasholdem1Click() : game.N7cardstud1Click();
-    }
-
-    Variant variant_;
-};
-
 // The same random game played twice from one seed, once with a hand history
 // listening: the two must never differ in what the table shows, what it plays
 // or what it draws. Each recorded hand is checked against the table: its money,
