@@ -42,9 +42,6 @@ void coverUnseen(CardSlots& slots, Reading reading, int round) {
     }
 }
 
-inline constexpr int kHoleCards = 2;
-inline constexpr int kBoardFirstSlot = 2;
-
 void copyHoleCards(const CardSlots& hand, CardSlots& slots) {
     std::copy(hand.begin(), hand.begin() + kHoleCards, slots.begin());
 }

@@ -74,9 +74,10 @@ void Game::showdown() {
 void Game::valueEverySeat() {
     const bool holdem = state_.variant == Variant::TexasHoldem;
     if (holdem) {
-        std::copy(state_.board.begin() + 2, state_.board.end(), state_.evalCards.begin() + 2);
+        std::copy(state_.board.begin() + kBoardFirstSlot, state_.board.end(),
+                  state_.evalCards.begin() + kBoardFirstSlot);
     }
-    const auto ownSlots = holdem ? 2 : 7;
+    const auto ownSlots = holdem ? kHoleCards : 7;
     for (Seat seat : kAllSeats) {
         const CardSlots& hand = state_.hand[seat];
         std::copy(hand.begin(), hand.begin() + ownSlots, state_.evalCards.begin());

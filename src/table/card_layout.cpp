@@ -34,8 +34,6 @@ inline constexpr PerSeat<CardRow> kStudRows = {{{
     {620, 275, 15}, // Pinhead
 }}};
 
-inline constexpr int kHoleCards = 2;
-inline constexpr int kBoardFirstSlot = 2;
 inline constexpr int kBoardX = 310;
 inline constexpr int kBoardY = 250;
 inline constexpr int kBoardStep = 40;

@@ -12,11 +12,9 @@ namespace {
 // Master, Champ, Pinhead: Freak is dealt before the human.
 constexpr PerSeat<int> kDealBlock = {{{1, 0, 2, 3, 4, 5}}};
 
-constexpr int kHoldemHoleCards = 2;
 constexpr int kStudCards = 7;
 // Hold'em skips positions 12 to 14: the board starts at 15.
 constexpr int kHoldemBoardStart = 15;
-constexpr int kBoardFirstSlot = 2;
 constexpr int kBoardCards = 5;
 
 } // namespace
@@ -39,7 +37,7 @@ void shuffleDeck(Deck& deck, RandomSource& random) {
 
 void dealFromDeck(TableState& state) {
     const bool holdem = state.variant == Variant::TexasHoldem;
-    const int cardsPerSeat = holdem ? kHoldemHoleCards : kStudCards;
+    const int cardsPerSeat = holdem ? kHoleCards : kStudCards;
     for (Seat seat : kAllSeats) {
         const int first = kDealBlock[seat] * cardsPerSeat;
         for (int slot = 0; slot < cardsPerSeat; ++slot) {

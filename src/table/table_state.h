@@ -11,6 +11,11 @@ enum class Variant { TexasHoldem, SevenCardStud };
 
 using CardSlots = std::array<Card, 7>;
 
+// Texas hold'em: a seat's two hole cards lie in its slots 0 and 1; the board's
+// five cards in slots 2 to 6, so that board slot k is evaluator slot k.
+inline constexpr int kHoleCards = 2;
+inline constexpr int kBoardFirstSlot = 2;
+
 // The whole state of the game. Plain data: the game steps of Game read and change
 // it directly, and nothing here has behaviour of its own. Every field starts at
 // zero or false; Game::startUp gives it the values a new run begins with.
