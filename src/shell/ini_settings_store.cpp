@@ -1,5 +1,8 @@
 #include "shell/ini_settings_store.h"
 
+#include <algorithm>
+#include <array>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -32,8 +35,23 @@ bool readBool(const QSettings& file, const char* key, bool fallback) {
     return readInt(file, key, fallback ? 1 : 0) != 0;
 }
 
-void writeBool(QSettings& file, const char* key, bool on) {
-    file.setValue(QLatin1String(key), on ? 1 : 0);
+using StoredValue = IniSettingsStore::StoredValue;
+
+int stored(bool on) {
+    return on ? 1 : 0;
+}
+
+// Whether the file holds every value in the very form a write would give it.
+bool holdsAlready(const QSettings& file, std::span<const StoredValue> values) {
+    return std::all_of(values.begin(), values.end(), [&file](const StoredValue& v) {
+        return file.value(QLatin1String(v.key)).toString() == QString::number(v.value);
+    });
+}
+
+// What the system would refuse: a file is replaced through its folder.
+bool writable(const QString& filePath) {
+    const QFileInfo file(filePath);
+    return (!file.exists() || file.isWritable()) && QFileInfo(file.absolutePath()).isWritable();
 }
 
 } // namespace
@@ -59,31 +77,37 @@ Settings IniSettingsStore::read() {
 }
 
 void IniSettingsStore::write(const Settings& settings) {
-    writeKeys([&settings](QSettings& file) {
-        writeBool(file, kCardflipKey, settings.soundCardflip);
-        writeBool(file, kButtonKey, settings.soundButton);
-        writeBool(file, kRaiseKey, settings.soundRaise);
-        writeBool(file, kShuffleKey, settings.soundShuffle);
-        file.setValue(QLatin1String(kColorKey), settings.backgroundIndex);
-        file.setValue(QLatin1String(kInitcashKey), settings.initialCash);
-    });
+    const std::array values = {
+        StoredValue{kCardflipKey, stored(settings.soundCardflip)},
+        StoredValue{kButtonKey, stored(settings.soundButton)},
+        StoredValue{kRaiseKey, stored(settings.soundRaise)},
+        StoredValue{kShuffleKey, stored(settings.soundShuffle)},
+        StoredValue{kColorKey, settings.backgroundIndex},
+        StoredValue{kInitcashKey, settings.initialCash},
+    };
+    writeValues(values);
 }
 
 void IniSettingsStore::writeBackground(int backgroundIndex) {
-    writeKeys([backgroundIndex](QSettings& file) {
-        file.setValue(QLatin1String(kColorKey), backgroundIndex);
-    });
+    writeValues(std::array{StoredValue{kColorKey, backgroundIndex}});
 }
 
 // Writes go to the disk at once; a file the system refuses is the one error the
-// game reports to the player.
-template <typename WriteKeys>
-void IniSettingsStore::writeKeys(WriteKeys&& writeKeys) {
+// game reports to the player. A file that already holds every value is left as
+// it is, which spares the start and most Deals a wait for the disk; whether the
+// system would take the write is still asked, so a refused file is reported
+// all the same.
+void IniSettingsStore::writeValues(std::span<const StoredValue> values) {
     if (!QDir().mkpath(QFileInfo(filePath_).absolutePath())) {
         throw SettingsWriteError(kSettingsFileName);
     }
     QSettings file(filePath_, QSettings::IniFormat);
-    writeKeys(file);
+    if (holdsAlready(file, values) && writable(filePath_)) {
+        return;
+    }
+    for (const StoredValue& v : values) {
+        file.setValue(QLatin1String(v.key), v.value);
+    }
     file.sync();
     if (file.status() != QSettings::NoError) {
         throw SettingsWriteError(kSettingsFileName);

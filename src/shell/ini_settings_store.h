@@ -2,6 +2,8 @@
 
 #include "table/settings_store.h"
 
+#include <span>
+
 #include <QString>
 
 namespace trelvane {
@@ -17,13 +19,18 @@ public:
 
     const QString& filePath() const { return filePath_; }
 
+    // One key as the file holds it: booleans as 1 and 0, numbers in decimal.
+    struct StoredValue {
+        const char* key;
+        int value;
+    };
+
     Settings read() override;
     void write(const Settings& settings) override;
     void writeBackground(int backgroundIndex) override;
 
 private:
-    template <typename WriteKeys>
-    void writeKeys(WriteKeys&& writeKeys);
+    void writeValues(std::span<const StoredValue> values);
 
     QString filePath_;
 };
