@@ -2,6 +2,7 @@
 
 #include "display/wave_file.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -68,7 +69,39 @@ SoundEffects::SoundEffects(const QStringList& folders) {
     }
 }
 
-SoundEffects::~SoundEffects() = default;
+// Qt Multimedia's sample cache cannot shut down while it is still decoding a
+// sound: the program would hang on its way out. So the sounds are let go only
+// once each has loaded or failed to.
+SoundEffects::~SoundEffects() {
+    finishLoading();
+}
+
+bool SoundEffects::isLoading() const {
+    return std::any_of(effects_.begin(), effects_.end(), [](const Effect& e) {
+        return e.effect && e.effect->status() == QSoundEffect::Loading;
+    });
+}
+
+void SoundEffects::finishLoading() {
+    if (!isLoading()) {
+        return;
+    }
+    QEventLoop loop;
+    for (const Effect& e : effects_) {
+        if (e.effect) {
+            QObject::connect(e.effect.get(), &QSoundEffect::statusChanged, &loop, [this, &loop] {
+                if (!isLoading()) {
+                    loop.quit();
+                }
+            });
+        }
+    }
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    deadline.start(kLoadingLimit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
 
 QStringList SoundEffects::standardFolders() {
     QStringList folders;

@@ -22,6 +22,8 @@ public:
     // How much longer than its file a waiting play may take: the audio device
     // reports the end a little after the last sample has been handed over.
     static constexpr std::chrono::milliseconds kEndMargin{150};
+    // The longest the effects wait for their files to load before they go.
+    static constexpr std::chrono::milliseconds kLoadingLimit{2000};
 
     // `folders` are searched in order for each file.
     explicit SoundEffects(const QStringList& folders = standardFolders());
@@ -44,6 +46,11 @@ public:
     std::chrono::milliseconds length(Sound sound) const;
     // Whether the sound has been started and has neither ended nor been stopped.
     bool isPlaying(Sound sound) const;
+    // Whether a sound is still being read in the background.
+    bool isLoading() const;
+    // Waits until every sound has loaded or failed to, at most kLoadingLimit;
+    // the windows repaint meanwhile but no input is taken.
+    void finishLoading();
 
 private:
     struct Effect {

@@ -52,6 +52,17 @@ private:
     }
 
 private slots:
+    // Sounds let go while they load would hang the program at its end.
+    void soundsLetGoWaitUntilTheyHaveLoaded() {
+        SoundEffects sounds({shipped_});
+        QVERIFY(sounds.isLoading());
+        sounds.finishLoading();
+        QVERIFY(!sounds.isLoading());
+        for (const Sound sound : kAllSounds) {
+            QVERIFY(!sounds.source(sound).isEmpty());
+        }
+    }
+
     void eachSoundIsFoundByItsFileName() {
         const SoundEffects sounds({shipped_});
         QCOMPARE(SoundEffects::fileName(Sound::shuffle), QStringLiteral("shuff.wav"));
