@@ -112,8 +112,8 @@ private slots:
         QVERIFY(QFile::setPermissions(folder_->path(), QFile::ReadOwner | QFile::ExeOwner));
         IniSettingsStore settings(path());
         QVERIFY_THROWS_EXCEPTION(SettingsWriteError, settings.write(kKeptSettings));
-        QVERIFY(QFile::setPermissions(folder_->path(), QFile::ReadOwner | QFile::WriteOwner |
-                                                           QFile::ExeOwner));
+        QVERIFY(QFile::setPermissions(folder_->path(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
 
     void aFolderWhereTheFileShouldBeIsReported() {
