@@ -11,11 +11,13 @@
 
 #include "display/table_canvas.h"
 #include "shell/application.h"
+#include "shell/font_warm_up.h"
 #include "shell/main_menu.h"
 #include "shell/table_controls.h"
 
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include <QApplication>
@@ -73,8 +75,17 @@ std::unique_ptr<QMainWindow> bareWindow() {
 int main(int argc, char* argv[]) {
     const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
     const bool fillCache = argc > 1 && std::strcmp(argv[1], "cache") == 0;
+    // The game reads the font configuration while it connects to the display;
+    // the bare window leaves it to Qt, as any program does.
+    std::optional<trelvane::FontWarmUp> fonts;
+    if (!bare) {
+        fonts.emplace();
+    }
     QApplication app(argc, argv);
     trelvane::configureApplication(app);
+    if (fonts) {
+        fonts->wait();
+    }
 
     std::unique_ptr<trelvane::MainWindowHost> host;
     std::unique_ptr<QMainWindow> plain;

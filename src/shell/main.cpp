@@ -1,11 +1,14 @@
 #include "shell/application.h"
+#include "shell/font_warm_up.h"
 #include "shell/tform1.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    trelvane::FontWarmUp fonts;
     QApplication app(argc, argv);
     trelvane::configureApplication(app);
+    fonts.wait();
     const auto host = trelvane::createMainWindow();
     if (!host) {
         return 1;
