@@ -1,8 +1,9 @@
 // A click of Deal in the real window on the offscreen platform, sounds off:
 // the wipes, the settings write, the antes, the shuffle and deal, and the paint
 // that follows. Timed twice, with the settings file and with the settings kept
-// in memory, and beside it the settings file write alone. Prints the median and
-// the 99th percentile of each.
+// in memory, and beside it the settings file write alone: with nothing to
+// change in the file, as at most Deals, and with one value changed each time,
+// which goes to the disk. Prints the median and the 99th percentile of each.
 //   QT_QPA_PLATFORM=offscreen build/default/bench/deal_bench [clicks]
 #include "click_timing.h"
 #include "display/sound_module.h"
@@ -78,12 +79,19 @@ int main(int argc, char** argv) {
     MemorySettings memory;
     IniSettingsStore file;
     if (!timeDeals("Deal click, settings in memory", memory, clicks) ||
-        !timeDeals("Deal click, settings file written", file, clicks)) {
+        !timeDeals("Deal click, settings file", file, clicks)) {
         std::fprintf(stderr, "a Deal did not deal\n");
         return 1;
     }
-    const Settings settings;
-    report("settings file write alone", timeEach(
-                                            clicks, [] {}, [&] { file.write(settings); }));
+    Settings settings;
+    const auto write = [&] { file.write(settings); };
+    const auto changeAndWrite = [&] {
+        settings.soundShuffle = !settings.soundShuffle;
+        file.write(settings);
+    };
+    report("settings file write, nothing changed", timeEach(
+                                                       clicks, [] {}, write));
+    report("settings file write, a value changed", timeEach(
+                                                       clicks, [] {}, changeAndWrite));
     return 0;
 }
