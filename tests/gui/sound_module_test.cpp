@@ -48,7 +48,7 @@ private slots:
     void theStandardPlacesAreTheInstalledModuleThenTheOneBesideTheProgram() {
         const QStringList files = SoundModule::standardModuleFiles();
         QCOMPARE(files.size(), 2);
-        QVERIFY2(files[0].endsWith("/trelvane/trelvane_sounds"), qPrintable(files[0]));
+        QVERIFY2(files[0].endsWith("/lib/trelvane/modules/trelvane_sounds"), qPrintable(files[0]));
         QCOMPARE(files[1], QCoreApplication::applicationDirPath() + "/trelvane_sounds");
     }
 };
