@@ -126,7 +126,8 @@ void DeckRenderer::finishBatch() {
     batchStart_ = std::min(batchStart_, std::chrono::steady_clock::now());
     wake_.notify_one();
     writeWork_.notify_one();
-    answered_.wait(lock, [this] { return !batchRunning_; });
+    // Pictures drawn because the window waited for them are stored too.
+    answered_.wait(lock, [this] { return !batchRunning_ && batchWrites_ == 0; });
 }
 
 // The batch waits while the storing thread is well behind, so that drawn
@@ -259,6 +260,9 @@ void DeckRenderer::runWrites() {
             batchFailed_ = batchFailed_ || !kept;
             --batchWrites_;
             endBatchIfDone(lock);
+            if (batchWrites_ == 0) {
+                answered_.notify_all(); // the last write a finishing batch waits for
+            }
         }
     }
 }

@@ -67,7 +67,8 @@ public:
     // beginning `delay` from now; pictures are stored from then on too.
     void fill(PictureBatch batch, std::chrono::milliseconds delay);
     // Begins the batch now, and waits until it is drawn and stored, or given
-    // up on an unusable deck.
+    // up on an unusable deck, and until every picture drawn for the window
+    // meanwhile is stored as well.
     void finishBatch();
 
 private:
