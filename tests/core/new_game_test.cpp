@@ -74,14 +74,7 @@ TEST_P(EachCommand, MidHandDiscardsThePotAndStartsEverySeatAfresh) {
     run(GetParam());
 
     EXPECT_EQ(random.seeds().size(), seedsBefore + 1);
-    for (Seat seat : kAllSeats) {
-        EXPECT_EQ(s.cash[seat], 299);
-        EXPECT_EQ(view.text(kSeatControls[seat].cash), "299");
-        EXPECT_TRUE(s.dealtIn[seat]);
-    }
-    EXPECT_EQ(s.pot, 6);
-    EXPECT_EQ(s.activeSeats, 6);
-    EXPECT_EQ(view.text(Label::betsize), "6");
+    expectAFreshTableOf299();
     EXPECT_EQ(s.folded, PerSeat<bool>{});
     EXPECT_EQ(s.raised, PerSeat<bool>{});
     EXPECT_EQ(s.seatsOut, 0);

@@ -14,14 +14,7 @@ class StartUp : public ::testing::Test, protected GameOnFakes {};
 TEST_F(StartUp, WithDefaultSettingsEverySeatShows299AndThePotSix) {
     game.startUp();
 
-    for (Seat seat : kAllSeats) {
-        EXPECT_EQ(s.cash[seat], 299);
-        EXPECT_EQ(view.text(kSeatControls[seat].cash), "299");
-        EXPECT_TRUE(s.dealtIn[seat]);
-    }
-    EXPECT_EQ(s.pot, 6);
-    EXPECT_EQ(s.activeSeats, 6);
-    EXPECT_EQ(view.text(Label::betsize), "6");
+    expectAFreshTableOf299();
     for (Seat seat : kOpponents) {
         ASSERT_TRUE(view.texts.contains(kSeatControls[seat].status));
         EXPECT_EQ(view.text(kSeatControls[seat].status), "");

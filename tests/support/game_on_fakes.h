@@ -3,6 +3,9 @@
 #include "fakes.h"
 #include "scripted_random.h"
 #include "table/game.h"
+#include "table/seat_controls.h"
+
+#include <gtest/gtest.h>
 
 namespace trelvane::testing {
 
@@ -14,6 +17,19 @@ struct GameOnFakes {
     ScriptedRandom random;
     Game game{view, sounds, settings, random};
     TableState& s = game.state();
+
+    // A new game with the default 300: every seat dealt in with 299 after its
+    // ante, and the six antes in the pot.
+    void expectAFreshTableOf299() const {
+        for (Seat seat : kAllSeats) {
+            EXPECT_EQ(s.cash[seat], 299);
+            EXPECT_EQ(view.text(kSeatControls[seat].cash), "299");
+            EXPECT_TRUE(s.dealtIn[seat]);
+        }
+        EXPECT_EQ(s.pot, 6);
+        EXPECT_EQ(s.activeSeats, 6);
+        EXPECT_EQ(view.text(Label::betsize), "6");
+    }
 };
 
 } // namespace trelvane::testing
