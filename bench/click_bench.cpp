@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dearest click of a hand in the real window: a Raise in the last betting
 // round of Texas hold'em, which five opponents answer before the showdown and a
 // full repaint of the table. Prints the median and the 99th percentile.

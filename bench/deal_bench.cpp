@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A click of Deal in the real window on the offscreen platform, sounds off:
 // the wipes, the settings write, the antes, the shuffle and deal, and the paint
 // that follows. Timed twice, with the settings file and with the settings kept

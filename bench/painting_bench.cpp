@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "display/card_art.h"
 #include "display/card_shape.h"
 #include "display/picture_cache.h"

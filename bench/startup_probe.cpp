@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a window on the offscreen platform and quits right after its first
 // paint, so that a whole-process timer sees the cost of getting to the table.
 //   startup_probe trelvane   the real main window, settings file and first deal

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Trelvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What `cmake --install` puts under the prefix besides the program, and the .deb.
 install(FILES ${PROJECT_SOURCE_DIR}/assets/${TRELVANE_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

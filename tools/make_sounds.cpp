@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Synthesises the game's four sound effects and writes them as 16-bit PCM mono
 // WAV files: a riffle shuffle, a card snapped onto the felt, a few chips
 // clicking onto the pot and a soft button click. Run by hand when the sounds

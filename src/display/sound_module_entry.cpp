@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one symbol of the sound module, looked up by the program when it loads it.
 
 #include "display/sound_effects.h"

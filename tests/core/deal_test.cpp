@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "fakes.h"
 #include "game_on_fakes.h"
 #include "scripted_random.h"

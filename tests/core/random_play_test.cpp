@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "random_play.h"
 #include "recorded_play.h"
 #include "whole_games_play.h"

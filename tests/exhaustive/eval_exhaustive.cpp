@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Values all 133,784,560 seven-card hands of one deck. Checks that each value is
 // one the game's value code allows for real cards, and that each hand falls in the
 // category that the best five of its seven cards make by plain poker rules, with

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One copy of the game's card pictures on a picture cache, as a process of its
 // own, so that a test can start two at once on the same cache.
 //   cache_filler fill CACHE_DIR RATIO DECK    fills the cache and ends

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "display/table_canvas.h"
 #include "modal_answers.h"
 #include "shell/application.h"

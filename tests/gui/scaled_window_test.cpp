@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real window on a screen scaled by one and a half, as a desktop set to
 // 150 % shows it: every card's outline on whole device pixels, the table right
 // up to it.

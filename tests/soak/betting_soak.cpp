@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays random presses through the game with every check of the random play
 // test after each one, far longer than ctest does. Run it by hand, preferably in
 // the sanitizer build:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays whole games of random actions (Deal, new games, the menu, refused
 // settings writes and the betting buttons) with every check of the whole games
 // test after each one, far longer than ctest does. Run it by hand, preferably in
