@@ -33,16 +33,22 @@ inline constexpr std::array<const char*, 6> kStudStreets = {
 inline constexpr std::array<const char*, 5> kActionWords = {"checks", "bets", "raises", "calls",
                                                             "folds"};
 
+// The texts here are built by appending: a literal put before a temporary
+// string makes GCC 12 at -O3 warn falsely that the copy may overlap.
 std::string cardsText(const std::vector<Card>& cards) {
     std::string text = "[";
     for (std::size_t i = 0; i < cards.size(); ++i) {
-        text += (i == 0 ? "" : " ") + cardText(cards[i]);
+        if (i > 0) {
+            text += ' ';
+        }
+        text += cardText(cards[i]);
     }
     return text + "]";
 }
 
 std::string twoDigits(int value) {
-    return (value < 10 ? "0" : "") + std::to_string(value);
+    std::string text = value < 10 ? "0" : "";
+    return text += std::to_string(value);
 }
 
 std::string dateText(const DateTime& t) {
@@ -105,9 +111,11 @@ private:
         std::string title = std::string("*** ") + kHoldemStreets[round] + " ***";
         if (!street.board.empty()) {
             if (!board_.empty()) {
-                title += " " + cardsText(board_);
+                title += ' ';
+                title += cardsText(board_);
             }
-            title += " " + cardsText(street.board);
+            title += ' ';
+            title += cardsText(street.board);
             board_.insert(board_.end(), street.board.begin(), street.board.end());
         }
         line(title);

@@ -24,8 +24,11 @@ void countHand(const HandRecord& hand, PlayerStatistics& s) {
     s.biggestPotWon = std::max(s.biggestPotWon, won);
 }
 
+// Appended rather than put before a temporary string, which GCC 12 at -O3
+// warns about falsely.
 std::string signedMoney(int amount) {
-    return (amount > 0 ? "+" : "") + moneyText(amount);
+    std::string text = amount > 0 ? "+" : "";
+    return text += moneyText(amount);
 }
 
 } // namespace
