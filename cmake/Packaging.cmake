@@ -25,11 +25,14 @@ add_custom_target(trelvane_package_docs ALL DEPENDS ${trelvane_package_docs})
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/package/changelog.gz
               ${PROJECT_SOURCE_DIR}/assets/package/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/trelvane)
+# Lintian is told why the maintainer has no mail address.
+install(FILES ${PROJECT_SOURCE_DIR}/assets/package/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME trelvane)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/package/trelvane.6.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 set(CPACK_PACKAGE_NAME trelvane)
-set(CPACK_PACKAGE_CONTACT "Trelvane developers <developers@trelvane.org>")
+set(CPACK_PACKAGE_CONTACT "The Trelvane developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${PROJECT_DESCRIPTION})
 # Lines of the long description as the package tools show them.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION

@@ -117,7 +117,7 @@ void TAboutBox::buildPanel() {
     makeContactLink(contact_);
 }
 
-// The contact label opens a mail on a click, or on Enter or Space once Tab has
+// The contact label opens the licence on a click, or on Enter or Space once Tab has
 // reached it, which underlines it.
 void TAboutBox::makeContactLink(QLabel* contact) {
     setColour(contact, QPalette::WindowText, kNavy);
@@ -136,7 +136,7 @@ void TAboutBox::buildOkButton() {
 }
 
 void TAboutBox::gotome() {
-    openUrl_(QUrl(QStringLiteral("mailto:") + QLatin1String(kContactAddress)));
+    openUrl_(QUrl(QLatin1String(kLicenceUrl)));
 }
 
 bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {

@@ -21,8 +21,10 @@ struct AboutLabel {
     const char* text;
 };
 
-// The address players write to, shown in the box and opened as a mail link.
-inline constexpr const char* kContactAddress = "trelvane@example.org";
+// The contact label leads to the licence the game is shared under: the
+// developers have no mail address to give, and a made-up one would bounce.
+inline constexpr const char* kLicenceLinkText = "www.gnu.org/licenses/gpl-3.0";
+inline constexpr const char* kLicenceUrl = "https://www.gnu.org/licenses/gpl-3.0.html";
 
 inline constexpr std::array kAboutLabels = {
     AboutLabel{"Label2", 24, 16, "First, each player is dealt two cards face down,"},
@@ -44,12 +46,12 @@ inline constexpr std::array kAboutLabels = {
     AboutLabel{"Label15", 24, 280, "Call - match the bet made by another player."},
     AboutLabel{"Label16", 24, 296, "Pot - The money at stake in a deal;"},
     AboutLabel{"Label17", 64, 328, "Trelvane 1.2 "},
-    AboutLabel{"Label18", 24, 344, "Free to play and to share, never for money."},
-    AboutLabel{"Label1", 88, 360, kContactAddress},
+    AboutLabel{"Label18", 24, 344, "Free software: GNU GPL version 3 or later"},
+    AboutLabel{"Label1", 88, 360, kLicenceLinkText},
 };
 
 // The rules of Texas hold'em, a short glossary, the program's title and a
-// contact link, in a small fixed dialog shown modally from the Help command.
+// link to its licence, in a small fixed dialog shown modally from the Help command.
 class TAboutBox final : public QDialog {
     Q_OBJECT
 
@@ -62,7 +64,7 @@ public:
     static UrlOpener desktopOpener();
 
 public slots:
-    // The contact label's click: asks the desktop to write a mail to the contact address.
+    // The contact label's click: asks the desktop to show the licence.
     void gotome();
 
 protected:

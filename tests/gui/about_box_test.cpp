@@ -94,8 +94,8 @@ private slots:
             {"Label15", {24, 280}, "Call - match the bet made by another player."},
             {"Label16", {24, 296}, "Pot - The money at stake in a deal;"},
             {"Label17", {64, 328}, "Trelvane 1.2 "},
-            {"Label18", {24, 344}, "Free to play and to share, never for money."},
-            {"Label1", {88, 360}, "trelvane@example.org"},
+            {"Label18", {24, 344}, "Free software: GNU GPL version 3 or later"},
+            {"Label1", {88, 360}, "www.gnu.org/licenses/gpl-3.0"},
         };
         for (const Expected& e : labels) {
             QLabel* shown = label(e.name);
@@ -154,10 +154,10 @@ private slots:
         QCOMPARE(contact()->cursor().shape(), Qt::PointingHandCursor);
     }
 
-    void clickingTheContactHandsTheMailLinkToTheDesktop() {
+    void clickingTheContactHandsTheLicenceToTheDesktop() {
         TAboutBox& box = showBox();
         QTest::mouseClick(contact(), Qt::LeftButton);
-        QCOMPARE(opened_, QList<QUrl>{QUrl("mailto:trelvane@example.org")});
+        QCOMPARE(opened_, QList<QUrl>{QUrl("https://www.gnu.org/licenses/gpl-3.0.html")});
         QVERIFY(box.isVisible());
         QTest::mouseClick(label("Label17"), Qt::LeftButton);
         QTest::mouseClick(contact(), Qt::RightButton);
@@ -170,7 +170,7 @@ private slots:
         QVERIFY(contact()->hasFocus());
         QVERIFY(contact()->font().underline());
         QTest::keyClick(contact(), Qt::Key_Space);
-        QCOMPARE(opened_, QList<QUrl>{QUrl("mailto:trelvane@example.org")});
+        QCOMPARE(opened_, QList<QUrl>{QUrl("https://www.gnu.org/licenses/gpl-3.0.html")});
         QTest::keyClick(&box, Qt::Key_Tab);
         QVERIFY(!contact()->font().underline());
     }
