@@ -5,6 +5,7 @@
 
 #include "history/hand_history.h"
 #include "shell/hand_files.h"
+#include "shell/paced_table_view.h"
 #include "shell/table_controls.h"
 #include "table/game.h"
 #include "table/sound_player.h"
@@ -43,6 +44,8 @@ public:
     TableCanvas& canvas() const { return *table_; }
     const HandHistory& history() const { return history_; }
     const HandFiles& handFiles() const { return handFiles_; }
+    // What the game shows goes through here, at the pace the player chose.
+    PacedTableView& pace() { return pace_; }
 
     // TableView
     void setLabelText(Label label, const std::string& text) override;
@@ -84,6 +87,9 @@ private:
     void bettingLimitItem(std::size_t item);
     void backgroundItem(std::size_t item);
     void soundItem(std::size_t item);
+    void paceItem(std::size_t item);
+    // The pace of the last run, from the preferences.
+    void markPace();
     // Runs a step that writes the settings file; a refused write ends the step
     // and the player is shown why.
     template <typename Step>
@@ -106,6 +112,7 @@ private:
     HandFiles handFiles_;
     // The Background item the game has marked: a refused write leaves the mark there.
     QAction* markedBackground_ = nullptr;
+    PacedTableView pace_;
     Game game_;
 };
 

@@ -1,0 +1,113 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shell/pace_steps.h"
+
+#include "betting/betting_rounds.h"
+#include "table/seat_controls.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace trelvane {
+
+namespace {
+
+std::optional<Seat> opponentWithStatus(Label label) {
+    const auto it = std::find_if(kOpponents.begin(), kOpponents.end(), [label](Seat seat) {
+        return kSeatControls[seat].status == label;
+    });
+    return it == kOpponents.end() ? std::nullopt : std::optional<Seat>(*it);
+}
+
+bool isStatus(Label label) {
+    return label == Label::playerstatus || opponentWithStatus(label).has_value();
+}
+
+// The opponent whose status line this update gives a text: the action it announces.
+std::optional<Seat> announcer(const TableUpdate& u) {
+    const auto* text = std::get_if<update::Text>(&u);
+    return text && !text->text.empty() ? opponentWithStatus(text->label) : std::nullopt;
+}
+
+// Whether this update empties an opponent's status line.
+bool emptiesOpponentLine(const TableUpdate& u) {
+    const auto* text = std::get_if<update::Text>(&u);
+    return text && text->text.empty() && opponentWithStatus(text->label);
+}
+
+// What comes just before an opponent's action text and belongs to it: the
+// wiping of its cards when it folds, the yellow of its line when it bets.
+std::optional<Seat> leadInOf(const TableUpdate& u) {
+    if (const auto* clear = std::get_if<update::Clear>(&u)) {
+        const auto it = std::find_if(kOpponents.begin(), kOpponents.end(), [clear](Seat seat) {
+            return kSeatControls[seat].region == clear->region;
+        });
+        return it == kOpponents.end() ? std::nullopt : std::optional<Seat>(*it);
+    }
+    if (const auto* colour = std::get_if<update::Colour>(&u)) {
+        return colour->colour == LabelColour::Yellow ? opponentWithStatus(colour->label)
+                                                     : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Whether an opponent's action begins at `i`: its text, or the lead-ins that
+// run up to its text.
+bool actionBeginsAt(std::span<const TableUpdate> updates, std::size_t i) {
+    std::optional<Seat> seat = announcer(updates[i]);
+    if (!seat) {
+        seat = leadInOf(updates[i]);
+        if (!seat) {
+            return false;
+        }
+        std::size_t j = i;
+        while (j < updates.size() && leadInOf(updates[j]) == seat) {
+            ++j;
+        }
+        if (j == updates.size() || announcer(updates[j]) != seat) {
+            return false;
+        }
+    }
+    return i == 0 || leadInOf(updates[i - 1]) != seat;
+}
+
+bool shownStatus(const TableUpdate& u) {
+    const auto* text = std::get_if<update::Text>(&u);
+    return text && !text->text.empty() && isStatus(text->label);
+}
+
+} // namespace
+
+std::vector<std::size_t> paceStepStarts(std::span<const TableUpdate> updates) {
+    std::vector<std::size_t> starts;
+    bool stepShowsStatus = false;
+    bool handOver = false;
+    for (std::size_t i = 0; i < updates.size(); ++i) {
+        const TableUpdate& u = updates[i];
+        bool begins = i == 0;
+        if (!begins && !handOver) {
+            if (std::holds_alternative<update::Cards>(u)) {
+                // The showdown paints again what the last round just painted.
+                begins = !std::holds_alternative<update::Cards>(updates[i - 1]);
+            } else if (actionBeginsAt(updates, i)) {
+                begins = true;
+            } else if (emptiesOpponentLine(u)) {
+                // The lines emptied after a settled round: the last action is
+                // seen first. A run of them is one step.
+                begins = stepShowsStatus;
+            }
+        }
+        if (begins) {
+            starts.push_back(i);
+            stepShowsStatus = false;
+        }
+        if (const auto* cards = std::get_if<update::Cards>(&u)) {
+            handOver = handOver || cards->table.bettingRound == finalRound(cards->table);
+        }
+        stepShowsStatus = stepShowsStatus || shownStatus(u);
+    }
+    return starts;
+}
+
+} // namespace trelvane
