@@ -39,9 +39,6 @@ bool PacedTableView::finish() {
     timer_.stop();
     splitRecordedIntoSteps();
     const bool any = !steps_.empty();
-    if (any) {
-        beginPlayback();
-    }
     while (!steps_.empty()) {
         const std::vector<TableUpdate> step = std::move(steps_.front());
         steps_.pop_front();
@@ -137,11 +134,13 @@ void PacedTableView::play(Sound sound, bool wait) {
 }
 
 // The first step is shown as soon as the click is over; its pause is the pace
-// chosen when the click was made.
+// chosen when the click was made. From now on a paint event must not show
+// the end of the click ahead of its steps.
 void PacedTableView::keep(TableUpdate update) {
     if (!playingBack()) {
         playbackPause_ = pause(pace_);
         timer_.start(0);
+        beginPlayback();
     }
     recorded_.push_back(std::move(update));
 }
@@ -156,7 +155,6 @@ void PacedTableView::showNextStep() {
         endPlayback();
         return;
     }
-    beginPlayback();
     const std::vector<TableUpdate> step = std::move(steps_.front());
     steps_.pop_front();
     for (const TableUpdate& update : step) {
@@ -216,7 +214,7 @@ void PacedTableView::show(const TableUpdate& update) {
 }
 
 // While a click is played back, a paint event shows the table as the steps so
-// far drew it, never the end of the click ahead of time.
+// far drew it.
 void PacedTableView::beginPlayback() {
     if (holding_ || !canvas_) {
         return;
