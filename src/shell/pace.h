@@ -28,9 +28,15 @@ inline constexpr std::array kPaceDesigns = {
     PaceDesign{Pace::Relaxed, "relaxed", std::chrono::milliseconds{450}},
 };
 
-constexpr const PaceDesign& designOf(Pace pace) {
-    return kPaceDesigns[static_cast<std::size_t>(pace)];
-}
+// Looked up by the pace, so entry i must be pace i.
+static_assert([] {
+    for (std::size_t i = 0; i < kPaceDesigns.size(); ++i) {
+        if (kPaceDesigns[i].pace != static_cast<Pace>(i)) {
+            return false;
+        }
+    }
+    return true;
+}());
 
 // The pace a stored name stands for; none for a name no pace has.
 constexpr std::optional<Pace> paceNamed(std::string_view name) {
