@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "betting/betting_rounds.h"
+#include "catch_up.h"
 #include "fakes.h"
 #include "seeded_random.h"
 #include "shell/pace_steps.h"
@@ -253,18 +254,6 @@ void checkSteps(const std::vector<TableUpdate>& click) {
             QCOMPARE(stepOf[j], stepOf[i]);
         }
     }
-}
-
-// Runs the event loop until the pace has shown everything.
-bool catchUp(PacedTableView& paced) {
-    if (!paced.playingBack()) {
-        return true;
-    }
-    QEventLoop loop;
-    QObject::connect(&paced, &PacedTableView::caughtUp, &loop, &QEventLoop::quit);
-    QTimer::singleShot(10s, &loop, &QEventLoop::quit);
-    loop.exec();
-    return !paced.playingBack();
 }
 
 TableUpdate text(Label label, const char* shown) {

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Trelvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "catch_up.h"
 #include "history/hand_text.h"
 #include "modal_answers.h"
 #include "shell/main_menu.h"
@@ -25,18 +26,6 @@ class PaceWindowTest : public QObject, protected WindowFixture {
     Q_OBJECT
 
     void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
-
-    // The table shows all a click did, however long its pauses.
-    static bool catchUp(PacedTableView& paced) {
-        if (!paced.playingBack()) {
-            return true;
-        }
-        QEventLoop loop;
-        connect(&paced, &PacedTableView::caughtUp, &loop, &QEventLoop::quit);
-        QTimer::singleShot(10s, &loop, &QEventLoop::quit);
-        loop.exec();
-        return !paced.playingBack();
-    }
 
     // A pace whose first step is shown once the click is over and whose next
     // never comes unless something finishes it.
