@@ -77,33 +77,67 @@ bool shownStatus(const TableUpdate& u) {
     return text && !text->text.empty() && isStatus(text->label);
 }
 
+bool shownResult(const TableUpdate& u) {
+    const auto* text = std::get_if<update::Text>(&u);
+    return text && !text->text.empty() && text->label == Label::theresult;
+}
+
+// Whether a step begins at `i` while the hand is being played: the player's
+// own move is followed by each opponent's action, the cards of a new round,
+// and the lines emptied once a round is settled.
+bool beginsInPlay(std::span<const TableUpdate> updates, std::size_t i, bool stepShowsStatus) {
+    const TableUpdate& u = updates[i];
+    if (std::holds_alternative<update::Cards>(u)) {
+        // The showdown paints again what the last round just painted.
+        return !std::holds_alternative<update::Cards>(updates[i - 1]);
+    }
+    if (actionBeginsAt(updates, i)) {
+        return true;
+    }
+    // After the last action is seen; a run of them is one step.
+    return emptiesOpponentLine(u) && stepShowsStatus;
+}
+
+// Whether a step begins at `i` at a showdown: the cards turned up, then each
+// hand named in turn, then the winners paid.
+bool beginsAtShowdown(const TableUpdate& u) {
+    return shownStatus(u) || shownResult(u);
+}
+
+// How the end of a hand is shown. When the human has folded to the last
+// opponent, that hand stays hidden and so does its name, even for a moment:
+// the showdown then names and empties the lines within one step.
+enum class HandEnd { NotYet, ShownDown, Hidden };
+
 } // namespace
 
 std::vector<std::size_t> paceStepStarts(std::span<const TableUpdate> updates) {
     std::vector<std::size_t> starts;
     bool stepShowsStatus = false;
-    bool handOver = false;
+    HandEnd end = HandEnd::NotYet;
     for (std::size_t i = 0; i < updates.size(); ++i) {
         const TableUpdate& u = updates[i];
         bool begins = i == 0;
-        if (!begins && !handOver) {
-            if (std::holds_alternative<update::Cards>(u)) {
-                // The showdown paints again what the last round just painted.
-                begins = !std::holds_alternative<update::Cards>(updates[i - 1]);
-            } else if (actionBeginsAt(updates, i)) {
-                begins = true;
-            } else if (emptiesOpponentLine(u)) {
-                // The lines emptied after a settled round: the last action is
-                // seen first. A run of them is one step.
-                begins = stepShowsStatus;
+        if (!begins) {
+            switch (end) {
+            case HandEnd::NotYet:
+                begins = beginsInPlay(updates, i, stepShowsStatus);
+                break;
+            case HandEnd::ShownDown:
+                begins = beginsAtShowdown(u);
+                break;
+            case HandEnd::Hidden:
+                break;
             }
         }
         if (begins) {
             starts.push_back(i);
             stepShowsStatus = false;
         }
-        if (const auto* cards = std::get_if<update::Cards>(&u)) {
-            handOver = handOver || cards->table.bettingRound == finalRound(cards->table);
+        const auto* cards = std::get_if<update::Cards>(&u);
+        if (cards && end == HandEnd::NotYet &&
+            cards->table.bettingRound == finalRound(cards->table)) {
+            end = cards->table.noShowdown ? HandEnd::Hidden : HandEnd::ShownDown;
         }
         stepShowsStatus = stepShowsStatus || shownStatus(u);
     }

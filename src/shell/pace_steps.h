@@ -16,9 +16,10 @@ namespace trelvane {
 // opponent's action is a step of its own (the cards a fold wipes, the yellow of
 // a bet, its status text, its sound, its cash and the pot), and so are the
 // cards of a new round or a new deal and the lines emptied once a round is
-// settled. The end of a hand (the cards turned up, the hands named, the pot
-// paid) is one step: a hand that stays hidden must not show its name even for
-// a moment.
+// settled. At a showdown the cards are turned up, each hand is named in turn
+// and the winners are paid last; a hand that stays hidden (the player folded to
+// the last opponent) must not show its name even for a moment, so that end is
+// one step.
 std::vector<std::size_t> paceStepStarts(std::span<const TableUpdate> updates);
 
 } // namespace trelvane

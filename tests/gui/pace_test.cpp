@@ -193,10 +193,20 @@ std::optional<Seat> opponentOfStatus(Label label) {
     return std::nullopt;
 }
 
+bool isStatus(Label label) {
+    return label == Label::playerstatus || opponentOfStatus(label).has_value();
+}
+
 // The steps of one click as the pace would show them, each checked against
 // what the player must see: one opponent's action at a time with all that
-// belongs to it, new cards apart, the end of a hand all at once.
-void checkSteps(const std::vector<TableUpdate>& click) {
+// belongs to it, new cards apart, at a showdown each hand named in turn, and a
+// hand that stays hidden never named even for a moment.
+struct EndsSeen {
+    int shownDown = 0;
+    int hidden = 0;
+};
+
+void checkSteps(const std::vector<TableUpdate>& click, EndsSeen& ends) {
     const std::vector<std::size_t> starts = paceStepStarts(click);
     QVERIFY(click.empty() || (!starts.empty() && starts.front() == 0));
     std::vector<std::size_t> stepOf(click.size());
@@ -206,29 +216,40 @@ void checkSteps(const std::vector<TableUpdate>& click) {
         }
         stepOf[i] = s;
     }
+    const auto beginsStep = [&](std::size_t i) { return starts[stepOf[i]] == i; };
     std::map<std::size_t, int> actionsInStep;
     std::optional<std::size_t> handOverFrom;
+    bool hidden = false;
     for (std::size_t i = 0; i < click.size(); ++i) {
         const TableUpdate& u = click[i];
         if (const auto* cards = std::get_if<update::Cards>(&u)) {
             if (!handOverFrom) {
                 const bool afterCards =
                     i > 0 && std::holds_alternative<update::Cards>(click[i - 1]);
-                QVERIFY2(afterCards || starts[stepOf[i]] == i, "new cards begin a step");
+                QVERIFY2(afterCards || beginsStep(i), "new cards begin a step");
                 if (cards->table.bettingRound == finalRound(cards->table)) {
                     handOverFrom = stepOf[i];
+                    hidden = cards->table.noShowdown;
+                    ++(hidden ? ends.hidden : ends.shownDown);
                 }
             }
             continue;
         }
         const auto* text = std::get_if<update::Text>(&u);
-        if (!text || text->text.empty() || !opponentOfStatus(text->label)) {
+        if (!text || text->text.empty() || !isStatus(text->label)) {
             continue;
         }
-        const Seat seat = *opponentOfStatus(text->label);
         if (handOverFrom) {
-            QCOMPARE(stepOf[i], *handOverFrom); // the hand's end is one step
+            if (hidden) {
+                QCOMPARE(stepOf[i], *handOverFrom);
+            } else {
+                QVERIFY2(beginsStep(i), "each hand is named in turn");
+            }
             continue;
+        }
+        const std::optional<Seat> seat = opponentOfStatus(text->label);
+        if (!seat) {
+            continue; // the player's own fold, in the first step
         }
         QVERIFY2(++actionsInStep[stepOf[i]] == 1, "one opponent's action at a time");
         // What the action brings with it shows with it: its wiped cards or its
@@ -236,7 +257,7 @@ void checkSteps(const std::vector<TableUpdate>& click) {
         if (i > 0) {
             const TableUpdate& before = click[i - 1];
             if (const auto* clear = std::get_if<update::Clear>(&before);
-                clear && clear->region == kSeatControls[seat].region) {
+                clear && clear->region == kSeatControls[*seat].region) {
                 QCOMPARE(stepOf[i - 1], stepOf[i]);
             }
             if (const auto* colour = std::get_if<update::Colour>(&before);
@@ -246,7 +267,7 @@ void checkSteps(const std::vector<TableUpdate>& click) {
         }
         for (std::size_t j = i + 1; j < click.size(); ++j) {
             const auto* after = std::get_if<update::Text>(&click[j]);
-            const bool money = after && (after->label == kSeatControls[seat].cash ||
+            const bool money = after && (after->label == kSeatControls[*seat].cash ||
                                          after->label == Label::betsize);
             if (!std::holds_alternative<update::Play>(click[j]) && !money) {
                 break;
@@ -259,9 +280,10 @@ void checkSteps(const std::vector<TableUpdate>& click) {
 TableUpdate text(Label label, const char* shown) {
     return update::Text{label, shown};
 }
-TableUpdate cardsAt(int round) {
+TableUpdate cardsAt(int round, bool noShowdown = false) {
     TableState table{};
     table.bettingRound = round;
+    table.noShowdown = noShowdown;
     return update::Cards{table};
 }
 
@@ -317,15 +339,26 @@ private slots:
                                         text(Label::freakstatus, ""),
                                         text(Label::geekstatus, "")}
             << std::vector<std::size_t>{0, 2, 3, 4};
-        QTest::newRow("a fold and the end of the hand at once, names, pot and lines")
+        QTest::newRow("a showdown: the cards, each hand named in turn, then the pot")
             << std::vector<TableUpdate>{white,
-                                        text(Label::playerstatus, "you fold"),
                                         cardsAt(5),
                                         cardsAt(5),
                                         text(Label::freakstatus, "Two pairs Kings"),
                                         text(Label::geekstatus, "Flush"),
-                                        text(Label::theresult, "freak wins"),
+                                        text(Label::playerstatus, "One pair Sixes"),
+                                        text(Label::theresult, "geek wins"),
+                                        text(Label::lblgcash, "310"),
+                                        text(Label::cash, "280")}
+            << std::vector<std::size_t>{0, 1, 3, 4, 5, 6};
+        QTest::newRow("a fold to the last opponent: its hand stays hidden, named nowhere")
+            << std::vector<TableUpdate>{white,
+                                        text(Label::playerstatus, "you fold"),
+                                        cardsAt(5, true),
+                                        cardsAt(5, true),
+                                        text(Label::freakstatus, "Two pairs Kings"),
                                         text(Label::freakstatus, ""),
+                                        text(Label::playerstatus, ""),
+                                        text(Label::theresult, "freak wins"),
                                         text(Label::lblfcash, "310")}
             << std::vector<std::size_t>{0, 2};
         QTest::newRow("a bet answered by a fold that wipes no other seat")
@@ -375,6 +408,7 @@ private slots:
         }
         paced.paced.setPace(pace);
 
+        EndsSeen ends;
         int playbacks = 0;
         QObject::connect(&paced.paced, &PacedTableView::caughtUp, [&playbacks] { ++playbacks; });
         for (int press = 0; press < 400; ++press) {
@@ -386,7 +420,7 @@ private slots:
             pacedPlayer.press(paced.game, paced.shown.enabled);
             // The buttons show their end state at once.
             QCOMPARE(paced.shown.controls, plain.shown.controls);
-            checkSteps(plain.shown.updates);
+            checkSteps(plain.shown.updates, ends);
             if (QTest::currentTestFailed()) {
                 return;
             }
@@ -402,6 +436,9 @@ private slots:
         QCOMPARE(paced.game.state().cash, plain.game.state().cash);
         QVERIFY(plain.game.state().handsDealt > 40);
         QCOMPARE(playbacks > 0, pace != Pace::Instant);
+        // The game came to both kinds of end.
+        QVERIFY(ends.shownDown > 0);
+        QVERIFY(ends.hidden > 0);
     }
 
     // A click played back partly and then finished shows every update once.
