@@ -13,11 +13,16 @@ namespace trelvane {
 
 namespace {
 
-std::optional<Seat> opponentWithStatus(Label label) {
-    const auto it = std::find_if(kOpponents.begin(), kOpponents.end(), [label](Seat seat) {
-        return kSeatControls[seat].status == label;
-    });
+// The opponent whose control `member` is `control`, if any.
+template <typename Control>
+std::optional<Seat> opponentWith(Control SeatControls::*member, Control control) {
+    const auto it = std::find_if(kOpponents.begin(), kOpponents.end(),
+                                 [&](Seat seat) { return kSeatControls[seat].*member == control; });
     return it == kOpponents.end() ? std::nullopt : std::optional<Seat>(*it);
+}
+
+std::optional<Seat> opponentWithStatus(Label label) {
+    return opponentWith(&SeatControls::status, label);
 }
 
 bool isStatus(Label label) {
@@ -40,10 +45,7 @@ bool emptiesOpponentLine(const TableUpdate& u) {
 // wiping of its cards when it folds, the yellow of its line when it bets.
 std::optional<Seat> leadInOf(const TableUpdate& u) {
     if (const auto* clear = std::get_if<update::Clear>(&u)) {
-        const auto it = std::find_if(kOpponents.begin(), kOpponents.end(), [clear](Seat seat) {
-            return kSeatControls[seat].region == clear->region;
-        });
-        return it == kOpponents.end() ? std::nullopt : std::optional<Seat>(*it);
+        return opponentWith(&SeatControls::region, clear->region);
     }
     if (const auto* colour = std::get_if<update::Colour>(&u)) {
         return colour->colour == LabelColour::Yellow ? opponentWithStatus(colour->label)
