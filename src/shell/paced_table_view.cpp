@@ -40,11 +40,7 @@ bool PacedTableView::finish() {
     splitRecordedIntoSteps();
     const bool any = !steps_.empty();
     while (!steps_.empty()) {
-        const std::vector<TableUpdate> step = std::move(steps_.front());
-        steps_.pop_front();
-        for (const TableUpdate& update : step) {
-            show(update);
-        }
+        showFirstStep();
     }
     if (any) {
         endPlayback();
@@ -155,15 +151,19 @@ void PacedTableView::showNextStep() {
         endPlayback();
         return;
     }
-    const std::vector<TableUpdate> step = std::move(steps_.front());
-    steps_.pop_front();
-    for (const TableUpdate& update : step) {
-        show(update);
-    }
+    showFirstStep();
     if (steps_.empty()) {
         endPlayback();
     } else {
         timer_.start(playbackPause_);
+    }
+}
+
+void PacedTableView::showFirstStep() {
+    const std::vector<TableUpdate> step = std::move(steps_.front());
+    steps_.pop_front();
+    for (const TableUpdate& update : step) {
+        show(update);
     }
 }
 

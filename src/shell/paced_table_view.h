@@ -43,6 +43,7 @@ public:
     Pace pace() const { return pace_; }
     // Applies from the next click: the click being played back keeps its pace.
     void setPace(Pace pace) { pace_ = pace; }
+    // The pause between two steps at a pace; a test may shorten it.
     std::chrono::milliseconds pause(Pace pace) const;
     void setPause(Pace pace, std::chrono::milliseconds pause);
 
@@ -87,6 +88,7 @@ private:
     void keep(TableUpdate update);
     TableState liveTable() const;
     void showNextStep();
+    void showFirstStep();
     void splitRecordedIntoSteps();
     void show(const TableUpdate& update);
     void beginPlayback();
