@@ -28,7 +28,8 @@ class HistoryWindow;
 struct MenuDesign;
 
 // The main window: builds the table's controls and menu, owns the Game, shows
-// what the game tells it through TableView and hands every click to the game.
+// what the game tells it through TableView (by way of the pace) and hands
+// every click to the game.
 class TForm1 final : public QMainWindow, public TableView, private SoundPlayer {
     Q_OBJECT
 
@@ -98,8 +99,8 @@ private:
     QLabel* label(Label label) const;
     QPushButton* button(Button button) const;
 
-    // SoundPlayer, as the game hears it: the player's, with the table held
-    // still while a sound keeps the game waiting.
+    // SoundPlayer, as the game hears it through the pace: the player's, with
+    // the table held still while a sound keeps the game waiting.
     void play(Sound sound, bool wait) override;
 
     TableCanvas* table_ = nullptr;
