@@ -3,7 +3,9 @@
 
 // The dearest click of a hand in the real window: a Raise in the last betting
 // round of Texas hold'em, which five opponents answer before the showdown and a
-// full repaint of the table. Prints the median and the 99th percentile.
+// full repaint of the table. Prints the median and the 99th percentile; then
+// the same click at Quick with everything it showed played back at once, the
+// whole cost of the pace without its pauses.
 //   QT_QPA_PLATFORM=offscreen build/default/bench/click_bench [clicks]
 #include "click_timing.h"
 #include "display/table_canvas.h"
@@ -38,19 +40,23 @@ int main(int argc, char** argv) {
     s.bettingRound = 4;
     const TableState river = s;
 
-    bench::report("raise on the river",
-                  bench::timeEach(
-                      clicks,
-                      [&] {
-                          s = river;
-                          for (Button b : {Button::btnstay, Button::btnbet, Button::btnpass}) {
-                              window.setButtonEnabled(b, true);
-                          }
-                          window.setButtonEnabled(Button::btnnew, false);
-                      },
-                      [&] {
-                          raise->click();
-                          window.canvas().repaint();
-                      }));
+    const auto onTheRiver = [&] {
+        s = river;
+        for (Button b : {Button::btnstay, Button::btnbet, Button::btnpass}) {
+            window.setButtonEnabled(b, true);
+        }
+        window.setButtonEnabled(Button::btnnew, false);
+    };
+    bench::report("raise on the river", bench::timeEach(clicks, onTheRiver, [&] {
+                      raise->click();
+                      window.canvas().repaint();
+                  }));
+    window.pace().setPace(Pace::Quick);
+    bench::report("raise on the river, Quick, shown at once",
+                  bench::timeEach(clicks, onTheRiver, [&] {
+                      raise->click();
+                      window.pace().finish();
+                      window.canvas().repaint();
+                  }));
     return 0;
 }

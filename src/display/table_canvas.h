@@ -56,6 +56,7 @@ public:
     // shows the table as the game last drew it, with the last hand wiped,
     // instead of redrawing it from a hand that is only half dealt.
     void holdPicture(bool held) { held_ = held; }
+    bool pictureHeld() const { return held_; }
 
     // The picture of the table as last drawn.
     const QImage& image() const { return table_; }

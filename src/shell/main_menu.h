@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "shell/pace.h"
 #include "table/sound_player.h"
 #include "table/stakes.h"
 
@@ -63,6 +64,12 @@ inline constexpr std::array kSoundItems = {
     MenuItem{"shuffle1", " shuffle"},
 };
 
+inline constexpr std::array kPaceItems = {
+    MenuItem{"Instant1", " Instant"},
+    MenuItem{"Quick1", " Quick"},
+    MenuItem{"Relaxed1", " Relaxed"},
+};
+
 // The main menu, left to right; "History" and "Help" follow as commands of their own.
 inline constexpr std::array kMainMenu = {
     MenuDesign{"Pokervariant1", "New game", MenuKind::Commands, kNewGameItems},
@@ -71,6 +78,7 @@ inline constexpr std::array kMainMenu = {
     MenuDesign{"Ante1", "Betting limits", MenuKind::Radio, kBettingLimitItems},
     MenuDesign{"Design1", "Background", MenuKind::Radio, kBackgroundItems},
     MenuDesign{"Sounds1", "Sounds", MenuKind::Checks, kSoundItems},
+    MenuDesign{"Pace1", "Pace", MenuKind::Radio, kPaceItems},
 };
 inline constexpr MenuItem kHistoryItem{"History1", "History"};
 inline constexpr MenuItem kHelpItem{"About", "Help"};
@@ -90,5 +98,10 @@ static_assert(kInitialCashAmounts.size() == kInitialCashItems.size());
 static_assert(kAiLevels.size() == kAiLevelItems.size());
 static_assert(kStakes.size() == kBettingLimitItems.size());
 static_assert(kSoundItemSounds.size() == kSoundItems.size());
+// The Pace items are in the order of the paces.
+static_assert(kPaceItems.size() == kPaceDesigns.size());
+
+// Where the preferences keep the pace.
+inline constexpr const char* kPaceKey = "Table/pace";
 
 } // namespace trelvane

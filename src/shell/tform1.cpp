@@ -6,6 +6,7 @@
 #include "display/table_canvas.h"
 #include "shell/history_window.h"
 #include "shell/main_menu.h"
+#include "shell/preferences.h"
 #include "shell/t_about_box.h"
 #include "shell/table_keys.h"
 
@@ -82,16 +83,20 @@ int indexOf(const Values& values, const Value& value) {
 } // namespace
 
 TForm1::TForm1(SettingsStore& settings, SoundPlayer& sounds, RandomSource& random, QWidget* parent)
-    : QMainWindow(parent), sounds_(sounds), game_(*this, *this, settings, random) {
+    : QMainWindow(parent), sounds_(sounds), pace_(*this, static_cast<SoundPlayer&>(*this)),
+      game_(pace_, pace_, settings, random) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Trelvane"));
     buildTable();
+    pace_.setTable(game_.state(), table_);
     buildMenu();
     buildKeys();
     history_.addListener(&handFiles_);
     game_.setRecorder(&history_);
     game_.startUp();
     markMenus();
+    // The first hand is on the table at once; the pace applies from the first click.
+    markPace();
 
     // A fixed table: the window cannot be resized.
     adjustSize();
@@ -152,6 +157,7 @@ TForm1::ItemHandler TForm1::handlerOf(const MenuDesign& menu) {
         Handler{"Ante1", &TForm1::bettingLimitItem},
         Handler{"Design1", &TForm1::backgroundItem},
         Handler{"Sounds1", &TForm1::soundItem},
+        Handler{"Pace1", &TForm1::paceItem},
     };
     static_assert([] {
         for (std::size_t i = 0; i < kMainMenu.size(); ++i) {
@@ -221,15 +227,23 @@ void TForm1::buildKeys() {
     connect(quit, &QShortcut::activated, this, &QWidget::close);
 }
 
+// A press of a button while the table is still catching up shows the rest at
+// once and is not a move.
 void TForm1::newgame() {
-    reportingWriteErrors([this] { game_.newgame(); });
+    if (!pace_.finish()) {
+        reportingWriteErrors([this] { game_.newgame(); });
+    }
 }
 
+// The new game commands and the menu commands act on the table as it was left,
+// so whatever is still to be shown is shown first.
 void TForm1::Texasholdem1Click() {
+    pace_.finish();
     game_.Texasholdem1Click();
 }
 
 void TForm1::N7cardstud1Click() {
+    pace_.finish();
     game_.N7cardstud1Click();
 }
 
@@ -240,14 +254,16 @@ void TForm1::newGameItem(std::size_t item) {
 }
 
 void TForm1::aiLevelItem(std::size_t item) {
+    pace_.finish();
     game_.chooseAiLevel(kAiLevels[item]);
 }
 
 void TForm1::initialCashItem(std::size_t item) {
-    game_.chooseInitialCash(kInitialCashAmounts[item]);
+    pace_.showingAtOnce([this, item] { game_.chooseInitialCash(kInitialCashAmounts[item]); });
 }
 
 void TForm1::bettingLimitItem(std::size_t item) {
+    pace_.finish();
     game_.chooseStakes(kStakes[item]);
 }
 
@@ -261,7 +277,7 @@ void TForm1::backgroundItem(std::size_t item) {
         chosen->setChecked(false);
     }
     reportingWriteErrors([this, chosen, item] {
-        game_.chooseBackground(static_cast<int>(item));
+        pace_.showingAtOnce([this, item] { game_.chooseBackground(static_cast<int>(item)); });
         chosen->setChecked(true);
         markedBackground_ = chosen;
     });
@@ -271,11 +287,26 @@ void TForm1::soundItem(std::size_t item) {
     action(kSoundItems[item].name)->setChecked(game_.toggleSound(kSoundItemSounds[item]));
 }
 
+// Kept among the program's own preferences, never in holdem.ini.
+void TForm1::paceItem(std::size_t item) {
+    const PaceDesign& chosen = kPaceDesigns[item];
+    pace_.setPace(chosen.pace);
+    openPreferences()->setValue(QLatin1String(kPaceKey), QLatin1String(chosen.name));
+}
+
+void TForm1::markPace() {
+    const QString stored = openPreferences()->value(QLatin1String(kPaceKey)).toString();
+    const Pace pace = paceNamed(stored.toStdString()).value_or(Pace::Instant);
+    pace_.setPace(pace);
+    action(kPaceItems[static_cast<std::size_t>(pace)].name)->setChecked(true);
+}
+
 template <typename Step>
 void TForm1::reportingWriteErrors(Step&& step) {
     try {
         step();
     } catch (const SettingsWriteError& error) {
+        pace_.finish(); // the box comes after all that went before it
         QMessageBox::critical(this, QGuiApplication::applicationDisplayName(),
                               QString::fromUtf8(error.what()));
     }
@@ -366,9 +397,10 @@ void TForm1::repaintNow() {
 }
 
 void TForm1::play(Sound sound, bool wait) {
-    table_->holdPicture(wait);
+    const bool held = table_->pictureHeld(); // a click being played back holds it too
+    table_->holdPicture(held || wait);
     sounds_.play(sound, wait);
-    table_->holdPicture(false);
+    table_->holdPicture(held);
 }
 
 void TForm1::showMessage(const std::string& text, const std::string& caption) {
@@ -381,17 +413,23 @@ bool TForm1::askQuestion(const std::string& text, const std::string& caption) {
 }
 
 // The opponents' answers and turns, the repaint and the showdown all run
-// inside the click.
+// inside the click; at a pace the table shows them afterwards.
 void TForm1::playerbets() {
-    game_.playerbets();
+    if (!pace_.finish()) {
+        game_.playerbets();
+    }
 }
 
 void TForm1::playerstays() {
-    game_.playerstays();
+    if (!pace_.finish()) {
+        game_.playerstays();
+    }
 }
 
 void TForm1::playerpasses() {
-    game_.playerpasses();
+    if (!pace_.finish()) {
+        game_.playerpasses();
+    }
 }
 
 // The rules box is built the first time it is asked for, so that it costs the

@@ -5,6 +5,7 @@
 
 #include "history/hand_history.h"
 #include "shell/hand_files.h"
+#include "shell/paced_table_view.h"
 #include "shell/table_controls.h"
 #include "table/game.h"
 #include "table/sound_player.h"
@@ -27,7 +28,8 @@ class HistoryWindow;
 struct MenuDesign;
 
 // The main window: builds the table's controls and menu, owns the Game, shows
-// what the game tells it through TableView and hands every click to the game.
+// what the game tells it through TableView (by way of the pace) and hands
+// every click to the game.
 class TForm1 final : public QMainWindow, public TableView, private SoundPlayer {
     Q_OBJECT
 
@@ -43,6 +45,8 @@ public:
     TableCanvas& canvas() const { return *table_; }
     const HandHistory& history() const { return history_; }
     const HandFiles& handFiles() const { return handFiles_; }
+    // What the game shows goes through here, at the pace the player chose.
+    PacedTableView& pace() { return pace_; }
 
     // TableView
     void setLabelText(Label label, const std::string& text) override;
@@ -84,6 +88,9 @@ private:
     void bettingLimitItem(std::size_t item);
     void backgroundItem(std::size_t item);
     void soundItem(std::size_t item);
+    void paceItem(std::size_t item);
+    // The pace of the last run, from the preferences.
+    void markPace();
     // Runs a step that writes the settings file; a refused write ends the step
     // and the player is shown why.
     template <typename Step>
@@ -92,8 +99,8 @@ private:
     QLabel* label(Label label) const;
     QPushButton* button(Button button) const;
 
-    // SoundPlayer, as the game hears it: the player's, with the table held
-    // still while a sound keeps the game waiting.
+    // SoundPlayer, as the game hears it through the pace: the player's, with
+    // the table held still while a sound keeps the game waiting.
     void play(Sound sound, bool wait) override;
 
     TableCanvas* table_ = nullptr;
@@ -106,6 +113,7 @@ private:
     HandFiles handFiles_;
     // The Background item the game has marked: a refused write leaves the mark there.
     QAction* markedBackground_ = nullptr;
+    PacedTableView pace_;
     Game game_;
 };
 

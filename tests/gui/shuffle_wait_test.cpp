@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Trelvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "catch_up.h"
 #include "display/table_canvas.h"
 #include "shell/application.h"
 #include "shell/ini_settings_store.h"
@@ -9,6 +10,7 @@
 #include "window_fixture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -55,7 +57,15 @@ private slots:
     void initTestCase() { configureApplication(*qApp); }
     void init() { useFreshConfig(); }
 
+    // At a pace the click itself does not wait: the shuffle plays, and holds
+    // the table, when its step is shown.
+    void aRepaintDuringTheShuffleShowsTheWipedSeatsEmpty_data() {
+        QTest::addColumn<Pace>("pace");
+        QTest::newRow("Instant") << Pace::Instant;
+        QTest::newRow("Quick") << Pace::Quick;
+    }
     void aRepaintDuringTheShuffleShowsTheWipedSeatsEmpty() {
+        QFETCH(Pace, pace);
         storeSettings("[Sound]\nshuffle=1\n");
         IniSettingsStore settings;
         WaitingSounds sounds;
@@ -65,6 +75,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         TableCanvas& canvas = window.canvas();
         QTRY_VERIFY(showsTile(canvas, 0));
+        window.pace().setPause(Pace::Quick, std::chrono::milliseconds(1));
+        window.pace().setPace(pace);
 
         bool waited = false;
         sounds.whileWaiting = [&] {
@@ -77,7 +89,10 @@ private slots:
         };
         QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnpass")),
                           Qt::LeftButton);
+        QVERIFY(catchUp(window.pace()));
         QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnnew")), Qt::LeftButton);
+        QCOMPARE(waited, pace == Pace::Instant);
+        QVERIFY(catchUp(window.pace()));
         QVERIFY(waited);
         // Once the hand is dealt the table is drawn from it again.
         canvas.repaint();
