@@ -24,6 +24,7 @@ namespace trelvane {
 class TableCanvas;
 class TAboutBox;
 class HistoryWindow;
+class OddsWindow;
 struct MenuDesign;
 
 // The main window: builds the table's controls and menu, owns the Game, shows
@@ -69,6 +70,8 @@ public slots:
     void aboutbox();
     // Opens the hand history, or brings it to the front.
     void showHistory();
+    // Opens the Odds window, or brings it to the front.
+    void showOdds();
 
 private:
     void buildTable();
@@ -101,6 +104,7 @@ private:
     std::array<QPushButton*, kButtonLayout.size()> buttons_{};
     TAboutBox* aboutBox_ = nullptr;
     HistoryWindow* historyWindow_ = nullptr;
+    OddsWindow* oddsWindow_ = nullptr;
     SoundPlayer& sounds_;
     HandHistory history_;
     HandFiles handFiles_;
