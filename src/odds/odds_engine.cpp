@@ -215,11 +215,16 @@ std::int64_t dealsToCount(const Layout& layout, std::int64_t limit) {
     return deals;
 }
 
-int threadCount(const OddsOptions& options) {
-    if (options.threads > 0) {
-        return options.threads;
-    }
-    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+// A thread takes longer to start than this many evaluations take: smaller
+// jobs are not worth one more.
+constexpr std::int64_t kEvaluationsPerThread = 4'000;
+
+int threadCount(const OddsOptions& options, std::int64_t evaluations) {
+    const int cores = options.threads > 0
+                          ? options.threads
+                          : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(evaluations / kEvaluationsPerThread, 1, cores));
 }
 
 // Runs `work(tally)` on `threads` threads, this one among them, and adds up
@@ -441,10 +446,15 @@ OddsFigures computeOdds(const OddsQuestion& question, const OddsOptions& options
         return OddsFigures{.win = 1, .equity = 1, .exact = true, .cases = 1};
     }
     const Layout layout = layoutOf(question);
-    const int threads = threadCount(options);
     const std::int64_t limit = kMostExactEvaluations / layout.seats;
+    const std::int64_t deals = dealsToCount(layout, limit);
     const bool exact = options.method == OddsMethod::CountEvery ||
-                       (options.method == OddsMethod::Best && dealsToCount(layout, limit) >= 0);
+                       (options.method == OddsMethod::Best && deals >= 0);
+    const std::int64_t evaluations = (exact && deals >= 0 ? deals
+                                      : exact             ? kMostExactEvaluations
+                                                          : kOddsSamples) *
+                                     layout.seats;
+    const int threads = threadCount(options, evaluations);
     const Tally tally = exact ? countEveryDeal(layout, threads, stop)
                               : sampleDeals(layout, options.seed, threads, stop);
     if (stop.stop_requested()) {
