@@ -4,14 +4,30 @@
 // The dearest click of a hand in the real window: a Raise in the last betting
 // round of Texas hold'em, which five opponents answer before the showdown and a
 // full repaint of the table. Prints the median and the 99th percentile.
+// With `odds` the Odds window is open and each timed click also looks at the
+// hand and starts the figures for the heaviest situation (hold'em before the
+// flop against five), as the window does after a click; they are awaited
+// untimed, as a player's pause outlasts them. `pause` waits 2 ms before each
+// click, about as long as the figures take, and does nothing else: the click
+// after a pause, to set beside them. With `odds-before` the figures
+// are worked out, untimed, just before each click, and only the click is timed:
+// what the burst of work on every core leaves behind for the click. With
+// `odds-overlap` the figures
+// are being worked out on every core while each click runs: the worst case, a
+// click that comes within the few milliseconds they take.
 //   QT_QPA_PLATFORM=offscreen build/default/bench/click_bench [clicks]
+//       [pause | odds | odds-before | odds-overlap]
 #include "click_timing.h"
 #include "display/table_canvas.h"
 #include "shell/application.h"
+#include "shell/odds_work.h"
 #include "shell/tform1.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <string_view>
+#include <thread>
 
 #include <QApplication>
 #include <QPushButton>
@@ -22,6 +38,11 @@ using namespace trelvane;
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int clicks = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
+    const std::string_view mode = argc > 2 ? argv[2] : "";
+    const bool afterClick = mode == "odds";
+    const bool pause = mode == "pause";
+    const bool before = mode == "odds-before";
+    const bool overlap = mode == "odds-overlap";
     const bench::PrivateFolders folders;
     configureApplication(app);
     auto host = createMainWindow();
@@ -33,12 +54,23 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(&window)) {
         return 1;
     }
+    OddsWork figures;
+    OddsQuestion heaviest;
+    heaviest.own = {Card{3, 12}, Card{2, 11}};
+    heaviest.opponents.assign(5, {});
+    if (afterClick || before || overlap) {
+        window.showOdds();
+    }
     auto* raise = window.findChild<QPushButton*>(QStringLiteral("btnbet"));
     TableState& s = window.game().state();
     s.bettingRound = 4;
     const TableState river = s;
 
-    bench::report("raise on the river",
+    bench::report(afterClick ? "raise on the river, then its odds"
+                  : pause    ? "raise on the river after a pause"
+                  : before   ? "raise on the river, odds just before"
+                  : overlap  ? "raise on the river, odds at work"
+                             : "raise on the river",
                   bench::timeEach(
                       clicks,
                       [&] {
@@ -47,10 +79,26 @@ int main(int argc, char** argv) {
                               window.setButtonEnabled(b, true);
                           }
                           window.setButtonEnabled(Button::btnnew, false);
+                          if (pause) {
+                              std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                          }
+                          if (before) {
+                              figures.start(heaviest);
+                          }
+                          while (figures.running()) {
+                              QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                          }
+                          if (overlap) {
+                              figures.start(heaviest);
+                          }
                       },
                       [&] {
                           raise->click();
                           window.canvas().repaint();
+                          if (afterClick) {
+                              QCoreApplication::processEvents();
+                              figures.start(heaviest);
+                          }
                       }));
     return 0;
 }
