@@ -47,8 +47,8 @@ OddsQuestion holdemRiverAgainstThree() {
     return q;
 }
 
-// Every hand given, as public equity calculators take them: the same deals
-// can be timed there (see README: Measuring).
+// Every hand given, as public equity calculators take them, so that the same
+// deals can be timed there.
 OddsQuestion sixGivenHands(std::vector<Card> board) {
     OddsQuestion q;
     q.own = {Card{3, 12}, Card{2, 11}};       // As Kh
