@@ -37,7 +37,7 @@ constexpr std::int64_t kBlocks = kOddsSamples / kBlockSamples;
 static_assert(kBlocks * kBlockSamples == kOddsSamples);
 
 // Where exact counting splits its work: this many choices of the first cards.
-constexpr std::size_t kChunk = 8;
+constexpr std::size_t kChunk = 1;
 
 constexpr std::size_t handSize(Variant variant) {
     return variant == Variant::TexasHoldem ? 2 : 7;
