@@ -80,6 +80,7 @@ OddsWindow::OddsWindow(const HandHistory& history, QWidget* parent)
     setObjectName(QStringLiteral("OddsWindow"));
     setWindowTitle(tr("Odds"));
     setAccessibleName(tr("Odds"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setToolTip(tr("Against random hands: every card you have not seen is dealt at random, "
                   "whatever the opponents have bet."));
 

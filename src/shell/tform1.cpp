@@ -435,7 +435,9 @@ void TForm1::showHistory() {
     historyWindow_->activateWindow();
 }
 
-// Built when first asked for; it works out figures only while it is open.
+// Built when first asked for; it works out figures only while it is open. It
+// opens beside the table without taking the keys from it: play goes on with
+// D, C, B and F while the figures follow.
 void TForm1::showOdds() {
     if (!oddsWindow_) {
         oddsWindow_ = new OddsWindow(history_, this);
@@ -444,9 +446,12 @@ void TForm1::showOdds() {
             oddsWindow_->move(frameGeometry().topRight() + QPoint(8, 0));
         }
     }
+    const bool tableHadTheKeys = isActiveWindow();
     oddsWindow_->show();
     oddsWindow_->raise();
-    oddsWindow_->activateWindow();
+    if (tableHadTheKeys) {
+        activateWindow();
+    }
 }
 
 } // namespace trelvane

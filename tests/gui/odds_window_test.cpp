@@ -17,6 +17,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
@@ -191,8 +192,15 @@ private slots:
         QCOMPARE((*(history + 1))->text(), QStringLiteral("Odds"));
         QCOMPARE(top.back()->objectName(), QLatin1String(kHelpItem.name));
         QVERIFY(!odds());
+        window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
         openOdds();
         QVERIFY(!odds()->isModal());
+        // The table keeps the keys: C still checks.
+        QCOMPARE(QApplication::activeWindow(), &window());
+        const int round = table().bettingRound;
+        QTest::keyClick(&window(), Qt::Key_C);
+        QCOMPARE(table().bettingRound, round + 1);
         QVERIFY(!odds()->toolTip().isEmpty());
         QVERIFY(odds()->toolTip().contains("random hands"));
         odds()->close();
