@@ -6,6 +6,7 @@
 #include "display/table_canvas.h"
 #include "shell/history_window.h"
 #include "shell/main_menu.h"
+#include "shell/odds_window.h"
 #include "shell/preferences.h"
 #include "shell/t_about_box.h"
 #include "shell/table_keys.h"
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 namespace trelvane {
 
@@ -104,12 +106,21 @@ TForm1::TForm1(SettingsStore& settings, SoundPlayer& sounds, RandomSource& rando
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
+    // The Odds window comes back if it was open when the game last ended.
+    QTimer::singleShot(0, this, [this] {
+        if (OddsWindow::wasOpen()) {
+            showOdds();
+        }
+    });
 }
 
 // The history goes before the windows that listen to it.
 TForm1::~TForm1() {
     if (historyWindow_) {
         history_.removeListener(historyWindow_);
+    }
+    if (oddsWindow_) {
+        history_.removeListener(oddsWindow_);
     }
 }
 
@@ -205,14 +216,17 @@ void TForm1::buildMenu() {
     QAction* history = bar->addAction(QString::fromUtf8(kHistoryItem.caption));
     history->setObjectName(QLatin1String(kHistoryItem.name));
     connect(history, &QAction::triggered, this, &TForm1::showHistory);
+    QAction* odds = bar->addAction(QString::fromUtf8(kOddsItem.caption));
+    odds->setObjectName(QLatin1String(kOddsItem.name));
+    connect(odds, &QAction::triggered, this, &TForm1::showOdds);
     QAction* help = bar->addAction(QString::fromUtf8(kHelpItem.caption));
     help->setObjectName(QLatin1String(kHelpItem.name));
     connect(help, &QAction::triggered, this, &TForm1::aboutbox);
 }
 
 // The whole game without the mouse: a key for each button, which presses it
-// only while it is enabled, F1 for the rules, H for the hand history and Ctrl+Q to
-// quit. The menus open with Alt and the arrow keys.
+// only while it is enabled, F1 for the rules, H for the hand history, O for the
+// odds and Ctrl+Q to quit. The menus open with Alt and the arrow keys.
 void TForm1::buildKeys() {
     for (const ButtonKey& key : kButtonKeys) {
         QPushButton* pressed = button(key.button);
@@ -223,6 +237,7 @@ void TForm1::buildKeys() {
     }
     action(kHelpItem.name)->setShortcut(QKeySequence(QLatin1String(kHelpKey)));
     action(kHistoryItem.name)->setShortcut(QKeySequence(QLatin1String(kHistoryKey)));
+    action(kOddsItem.name)->setShortcut(QKeySequence(QLatin1String(kOddsKey)));
     auto* quit = new QShortcut(QKeySequence(QLatin1String(kQuitKey)), this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
 }
@@ -456,6 +471,25 @@ void TForm1::showHistory() {
     historyWindow_->show();
     historyWindow_->raise();
     historyWindow_->activateWindow();
+}
+
+// Built when first asked for; it works out figures only while it is open. It
+// opens beside the table without taking the keys from it: play goes on with
+// D, C, B and F while the figures follow.
+void TForm1::showOdds() {
+    if (!oddsWindow_) {
+        oddsWindow_ = new OddsWindow(history_, this);
+        history_.addListener(oddsWindow_);
+        if (!oddsWindow_->hasRememberedPlace()) {
+            oddsWindow_->move(frameGeometry().topRight() + QPoint(8, 0));
+        }
+    }
+    const bool tableHadTheKeys = isActiveWindow();
+    oddsWindow_->show();
+    oddsWindow_->raise();
+    if (tableHadTheKeys) {
+        activateWindow();
+    }
 }
 
 } // namespace trelvane

@@ -25,6 +25,7 @@ namespace trelvane {
 class TableCanvas;
 class TAboutBox;
 class HistoryWindow;
+class OddsWindow;
 struct MenuDesign;
 
 // The main window: builds the table's controls and menu, owns the Game, shows
@@ -73,6 +74,8 @@ public slots:
     void aboutbox();
     // Opens the hand history, or brings it to the front.
     void showHistory();
+    // Opens the Odds window, or brings it to the front.
+    void showOdds();
 
 private:
     void buildTable();
@@ -108,6 +111,7 @@ private:
     std::array<QPushButton*, kButtonLayout.size()> buttons_{};
     TAboutBox* aboutBox_ = nullptr;
     HistoryWindow* historyWindow_ = nullptr;
+    OddsWindow* oddsWindow_ = nullptr;
     SoundPlayer& sounds_;
     HandHistory history_;
     HandFiles handFiles_;

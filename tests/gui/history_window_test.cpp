@@ -137,7 +137,10 @@ private slots:
     void theHistoryStandsBeforeHelpAndOpensWithH() {
         start();
         const QList<QAction*> top = window().menuBar()->actions();
-        QCOMPARE(top.at(top.size() - 2)->text(), QStringLiteral("History"));
+        QAction* historyItem = window().menuBar()->findChild<QAction*>(kHistoryItem.name);
+        QCOMPARE(historyItem->text(), QStringLiteral("History"));
+        // After the menus; the other windows' items may stand between it and Help.
+        QCOMPARE(top.indexOf(historyItem), static_cast<qsizetype>(kMainMenu.size()));
         QCOMPARE(top.back()->objectName(), QLatin1String(kHelpItem.name));
         QVERIFY(!history());
         pressH();
