@@ -63,7 +63,8 @@ inline constexpr std::array kSoundItems = {
     MenuItem{"shuffle1", " shuffle"},
 };
 
-// The main menu, left to right; "History" and "Help" follow as commands of their own.
+// The main menu, left to right; "History", "Statistics" and "Help" follow as
+// commands of their own.
 inline constexpr std::array kMainMenu = {
     MenuDesign{"Pokervariant1", "New game", MenuKind::Commands, kNewGameItems},
     MenuDesign{"Difficultylevel1", "AI level", MenuKind::Radio, kAiLevelItems},
@@ -73,6 +74,7 @@ inline constexpr std::array kMainMenu = {
     MenuDesign{"Sounds1", "Sounds", MenuKind::Checks, kSoundItems},
 };
 inline constexpr MenuItem kHistoryItem{"History1", "History"};
+inline constexpr MenuItem kStatisticsItem{"Statistics1", "Statistics"};
 inline constexpr MenuItem kHelpItem{"About", "Help"};
 
 // The amounts of the Initial cash items, in menu order.

@@ -25,6 +25,7 @@ inline constexpr std::array kButtonKeys = {
 
 inline constexpr const char* kHelpKey = "F1";
 inline constexpr const char* kHistoryKey = "H";
+inline constexpr const char* kStatisticsKey = "S";
 inline constexpr const char* kQuitKey = "Ctrl+Q";
 
 } // namespace trelvane

@@ -6,6 +6,7 @@
 #include "display/table_canvas.h"
 #include "shell/history_window.h"
 #include "shell/main_menu.h"
+#include "shell/statistics_window.h"
 #include "shell/t_about_box.h"
 #include "shell/table_keys.h"
 
@@ -26,10 +27,15 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 namespace trelvane {
 
 namespace {
+
+// The day files from before the hand database are read in a moment after the
+// window is up, so that the start of the game does not share the disk with it.
+inline constexpr int kReadInDelayMs = 1000;
 
 // The control tables are looked up by their enum, so entry i must be control i.
 template <typename Table, typename Member>
@@ -82,13 +88,17 @@ int indexOf(const Values& values, const Value& value) {
 } // namespace
 
 TForm1::TForm1(SettingsStore& settings, SoundPlayer& sounds, RandomSource& random, QWidget* parent)
-    : QMainWindow(parent), sounds_(sounds), game_(*this, *this, settings, random) {
+    : QMainWindow(parent), sounds_(sounds),
+      handDatabase_(HandDatabase::defaultPath(), handFiles_.folder()),
+      game_(*this, *this, settings, random) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Trelvane"));
     buildTable();
     buildMenu();
     buildKeys();
     history_.addListener(&handFiles_);
+    history_.addListener(&handDatabase_);
+    QTimer::singleShot(kReadInDelayMs, this, [this] { handDatabase_.startReadIn(); });
     game_.setRecorder(&history_);
     game_.startUp();
     markMenus();
@@ -105,6 +115,10 @@ TForm1::TForm1(SettingsStore& settings, SoundPlayer& sounds, RandomSource& rando
 TForm1::~TForm1() {
     if (historyWindow_) {
         history_.removeListener(historyWindow_);
+    }
+    if (statisticsWindow_) {
+        history_.removeListener(statisticsWindow_);
+        delete statisticsWindow_; // its work ends before the database it reads goes
     }
 }
 
@@ -199,14 +213,17 @@ void TForm1::buildMenu() {
     QAction* history = bar->addAction(QString::fromUtf8(kHistoryItem.caption));
     history->setObjectName(QLatin1String(kHistoryItem.name));
     connect(history, &QAction::triggered, this, &TForm1::showHistory);
+    QAction* statistics = bar->addAction(QString::fromUtf8(kStatisticsItem.caption));
+    statistics->setObjectName(QLatin1String(kStatisticsItem.name));
+    connect(statistics, &QAction::triggered, this, &TForm1::showStatistics);
     QAction* help = bar->addAction(QString::fromUtf8(kHelpItem.caption));
     help->setObjectName(QLatin1String(kHelpItem.name));
     connect(help, &QAction::triggered, this, &TForm1::aboutbox);
 }
 
 // The whole game without the mouse: a key for each button, which presses it
-// only while it is enabled, F1 for the rules, H for the hand history and Ctrl+Q to
-// quit. The menus open with Alt and the arrow keys.
+// only while it is enabled, F1 for the rules, H for the hand history, S for the
+// statistics and Ctrl+Q to quit. The menus open with Alt and the arrow keys.
 void TForm1::buildKeys() {
     for (const ButtonKey& key : kButtonKeys) {
         QPushButton* pressed = button(key.button);
@@ -217,6 +234,7 @@ void TForm1::buildKeys() {
     }
     action(kHelpItem.name)->setShortcut(QKeySequence(QLatin1String(kHelpKey)));
     action(kHistoryItem.name)->setShortcut(QKeySequence(QLatin1String(kHistoryKey)));
+    action(kStatisticsItem.name)->setShortcut(QKeySequence(QLatin1String(kStatisticsKey)));
     auto* quit = new QShortcut(QKeySequence(QLatin1String(kQuitKey)), this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
 }
@@ -418,6 +436,18 @@ void TForm1::showHistory() {
     historyWindow_->show();
     historyWindow_->raise();
     historyWindow_->activateWindow();
+}
+
+// Like the history, built when first asked for and following the play from
+// then on; it only reads the history and the database.
+void TForm1::showStatistics() {
+    if (!statisticsWindow_) {
+        statisticsWindow_ = new StatisticsWindow(history_, handDatabase_, this);
+        history_.addListener(statisticsWindow_);
+    }
+    statisticsWindow_->show();
+    statisticsWindow_->raise();
+    statisticsWindow_->activateWindow();
 }
 
 } // namespace trelvane

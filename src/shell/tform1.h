@@ -4,6 +4,7 @@
 #pragma once
 
 #include "history/hand_history.h"
+#include "shell/hand_database.h"
 #include "shell/hand_files.h"
 #include "shell/table_controls.h"
 #include "table/game.h"
@@ -24,6 +25,7 @@ namespace trelvane {
 class TableCanvas;
 class TAboutBox;
 class HistoryWindow;
+class StatisticsWindow;
 struct MenuDesign;
 
 // The main window: builds the table's controls and menu, owns the Game, shows
@@ -43,6 +45,7 @@ public:
     TableCanvas& canvas() const { return *table_; }
     const HandHistory& history() const { return history_; }
     const HandFiles& handFiles() const { return handFiles_; }
+    HandDatabase& handDatabase() { return handDatabase_; }
 
     // TableView
     void setLabelText(Label label, const std::string& text) override;
@@ -69,6 +72,8 @@ public slots:
     void aboutbox();
     // Opens the hand history, or brings it to the front.
     void showHistory();
+    // Opens the statistics over every stored hand, or brings them to the front.
+    void showStatistics();
 
 private:
     void buildTable();
@@ -101,9 +106,11 @@ private:
     std::array<QPushButton*, kButtonLayout.size()> buttons_{};
     TAboutBox* aboutBox_ = nullptr;
     HistoryWindow* historyWindow_ = nullptr;
+    StatisticsWindow* statisticsWindow_ = nullptr;
     SoundPlayer& sounds_;
     HandHistory history_;
     HandFiles handFiles_;
+    HandDatabase handDatabase_;
     // The Background item the game has marked: a refused write leaves the mark there.
     QAction* markedBackground_ = nullptr;
     Game game_;

@@ -137,7 +137,7 @@ private slots:
     void theHistoryStandsBeforeHelpAndOpensWithH() {
         start();
         const QList<QAction*> top = window().menuBar()->actions();
-        QCOMPARE(top.at(top.size() - 2)->text(), QStringLiteral("History"));
+        QCOMPARE(top.at(top.size() - 3)->text(), QStringLiteral("History"));
         QCOMPARE(top.back()->objectName(), QLatin1String(kHelpItem.name));
         QVERIFY(!history());
         pressH();
