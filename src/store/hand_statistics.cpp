@@ -125,7 +125,7 @@ std::vector<CurvePoint> HandStatistics::netCurve(const HandSelection& selection,
         return curve;
     }
     Statement nets(db_, selecting("SELECT net FROM hands INDEXED BY hands_by_time",
-                                  " ORDER BY started_at, number"));
+                                  " ORDER BY started_at, number, id"));
     bindSelection(nets, selection);
     std::int64_t total = 0;
     std::int64_t hand = 0;

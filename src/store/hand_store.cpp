@@ -147,8 +147,7 @@ void HandStore::open() {
     }
     db_.setBusyTimeout(kBusyTimeoutMs);
     // Reading the header first tells a damaged file before anything is written.
-    Statement probe(db_, "PRAGMA user_version");
-    if (!probe.step() && !probe.done()) {
+    if (!readsHeader()) {
         fail("open");
         return;
     }
@@ -157,8 +156,7 @@ void HandStore::open() {
         problem_ = "The hand database " + path_ + " is read-only";
         return;
     }
-    Statement wal(db_, "PRAGMA journal_mode = WAL");
-    if (!wal.step() || wal.text(0) != "wal") {
+    if (!walMode()) {
         fail("open");
         return;
     }
@@ -188,6 +186,16 @@ void HandStore::open() {
         statements_.reset();
         fail("open");
     }
+}
+
+bool HandStore::readsHeader() {
+    Statement probe(db_, "PRAGMA user_version");
+    return probe.step() || probe.done();
+}
+
+bool HandStore::walMode() {
+    Statement wal(db_, "PRAGMA journal_mode = WAL");
+    return wal.step() && wal.text(0) == "wal";
 }
 
 void HandStore::fail(const std::string& what) {
@@ -273,7 +281,7 @@ int HandStore::storeAll(std::span<const StoredHand> hands) {
     return stored;
 }
 
-void HandStore::storeAndDropConnection(std::span<const StoredHand> hands) {
+void HandStore::writeWithoutCommit(std::span<const StoredHand> hands) {
     if (!statements_ || !db_.run("BEGIN IMMEDIATE")) {
         return;
     }

@@ -59,9 +59,9 @@ public:
     // Hands a lock kept back, to be stored with the next one.
     std::size_t waiting() const { return waiting_.size(); }
 
-    // Stores the hands as far as `commit` but drops the connection before the
-    // transaction ends, as a kill would: the tests' way to cut a write short.
-    void storeAndDropConnection(std::span<const StoredHand> hands);
+    // Writes the hands in a transaction that is never committed and lets the
+    // connection go: the tests' way to cut a write short, as a kill would.
+    void writeWithoutCommit(std::span<const StoredHand> hands);
 
     Database& database() { return db_; }
 
@@ -69,6 +69,8 @@ private:
     struct Statements;
 
     void open();
+    bool readsHeader();
+    bool walMode();
     bool insert(const StoredHand& hand);
     bool insertHand(const StoredHand& hand, const HandFigures& figures);
     bool alreadyThere(const StoredHand& hand);
