@@ -215,6 +215,19 @@ void StatisticsWindow::refresh() {
     askDatabase();
 }
 
+// A new game's first deal starts "This game" afresh.
+void StatisticsWindow::handUpdated(const HandRecord& hand) {
+    if (hand.number == newestHand_) {
+        return;
+    }
+    newestHand_ = hand.number;
+    if (!isVisible()) {
+        stale_ = true;
+    } else if (hand.firstOfGame) {
+        showThisGame();
+    }
+}
+
 void StatisticsWindow::handEnded(const HandRecord&) {
     if (isVisible()) {
         showThisGame();

@@ -46,7 +46,7 @@ public:
     // The database has answered the last question asked of it.
     bool upToDate() const { return asked_ == answered_; }
 
-    void handUpdated(const HandRecord&) override {}
+    void handUpdated(const HandRecord& hand) override;
     void handEnded(const HandRecord& hand) override;
 
 public slots:
@@ -88,6 +88,7 @@ private:
     // One worker, so that questions are answered in order; the window waits
     // for it when it goes.
     QThreadPool pool_;
+    int newestHand_ = 0;
     int asked_ = 0;
     int answered_ = 0;
     bool stale_ = true;
