@@ -117,7 +117,8 @@ std::vector<StatisticsLine> statisticsLines(const StatisticsTotals& t) {
     for (Seat seat : kOpponents) {
         const OpponentTotals& o = t.opponents[seat];
         std::string value = std::to_string(o.hands);
-        value += " hands, folded to your bet or raise ";
+        value += o.hands == 1 ? " hand" : " hands";
+        value += " against you, folded to your bet or raise ";
         value += countOf(o.foldedToYourBet, o.facedYourBet);
         value += ", showdowns with you ";
         value += std::to_string(o.showdowns);
@@ -129,6 +130,9 @@ std::vector<StatisticsLine> statisticsLines(const StatisticsTotals& t) {
         value += std::to_string(o.itWon);
         value += ", split ";
         value += std::to_string(o.split);
+        // Another seat may take a showdown the two of them were in.
+        value += ", others won ";
+        value += std::to_string(o.showdowns - o.youWon - o.itWon - o.split);
         value += ")";
         lines.push_back({kSeatNames[seat], value});
     }

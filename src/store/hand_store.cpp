@@ -151,6 +151,9 @@ void HandStore::open() {
         fail("open");
         return;
     }
+    // Pages that hold several hand texts each waste little room between them;
+    // a file that already has tables keeps its own size.
+    db_.run("PRAGMA page_size = 16384");
     if (db_.readOnly()) {
         fault_ = DatabaseFault::ReadOnly;
         problem_ = "The hand database " + path_ + " is read-only";
