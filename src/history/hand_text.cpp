@@ -240,8 +240,13 @@ private:
             line("Board " + cardsText(board_));
         }
         for (Seat seat : kAllSeats) {
-            line("Seat " + std::to_string(indexOf(seat) + 1) + ": " + name(seat) + " " +
-                 seatOutcome(seat));
+            std::string text = "Seat ";
+            text += std::to_string(indexOf(seat) + 1);
+            text += ": ";
+            text += name(seat);
+            text += ' ';
+            text += seatOutcome(seat);
+            line(text);
         }
     }
 
@@ -256,8 +261,15 @@ private:
         const int won = hand_.collected[seat];
         if (const ShownHand* shown = shownHand(seat)) {
             const std::string handName = trelvane::handName(shown->value);
-            std::string text = "showed " + cardsText(shown->cards);
-            text += won > 0 ? " and won (" + moneyText(won) + ")" : std::string(" and lost");
+            std::string text = "showed ";
+            text += cardsText(shown->cards);
+            if (won > 0) {
+                text += " and won (";
+                text += moneyText(won);
+                text += ')';
+            } else {
+                text += " and lost";
+            }
             if (!handName.empty()) {
                 text += " with ";
                 text += handName;
@@ -265,7 +277,9 @@ private:
             return text;
         }
         if (won > 0) {
-            return "collected (" + moneyText(won) + ")";
+            std::string text = "collected (";
+            text += moneyText(won);
+            return text += ')';
         }
         if (hand_.ending == HandEnding::Abandoned) {
             return "stayed in until the hand was abandoned";

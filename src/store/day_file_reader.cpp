@@ -94,9 +94,12 @@ void DayFileReader::readFile(const std::string& path, const std::string& name) {
         std::optional<HandRecord> record = parseHandText(hand);
         if (!record) {
             const int number = handNumberOf(hand);
-            progress_.unreadable.push_back(
-                (number > 0 ? "Hand #" + std::to_string(number) : std::string("A hand")) + " in " +
-                name + " could not be read");
+            std::string line = number > 0 ? "Hand #" : "A hand";
+            line += number > 0 ? std::to_string(number) : std::string();
+            line += " in ";
+            line += name;
+            line += " could not be read";
+            progress_.unreadable.push_back(std::move(line));
             continue;
         }
         // The file keeps one blank line between hands; the database only the

@@ -143,7 +143,8 @@ SchemaResult migrate(Database& db) {
             version = now;
             continue;
         }
-        const std::string bump = "PRAGMA user_version = " + std::to_string(version + 1);
+        std::string bump = "PRAGMA user_version = ";
+        bump += std::to_string(version + 1);
         if (!db.run(kMigrations[static_cast<std::size_t>(version)]) || !db.run(bump) ||
             !step.commit()) {
             return SchemaResult::Failed;
