@@ -6,6 +6,7 @@
 #include "history/hand_text.h"
 #include "shell/hand_database.h"
 #include "shell/main_menu.h"
+#include "shell/preferences.h"
 #include "shell/statistics_chart.h"
 
 #include <algorithm>
@@ -18,11 +19,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace trelvane {
 
 namespace {
+
+// Where the window keeps the player's choices between runs (trelvane.ini).
+inline constexpr const char* kPreferencesGroup = "Statistics";
 
 // Points enough for any width the chart is drawn at.
 inline constexpr std::size_t kCurvePoints = 2000;
@@ -139,6 +144,8 @@ StatisticsWindow::StatisticsWindow(const HandHistory& history, HandDatabase& dat
     layout->addWidget(unreadable_);
     layout->addLayout(buttons);
 
+    restoreChoices();
+
     connect(&database_, &HandDatabase::handsChanged, this, [this] {
         if (isVisible()) {
             askDatabase();
@@ -164,8 +171,29 @@ QComboBox* StatisticsWindow::choice(const char* name, const QString& accessibleN
     box->setObjectName(QLatin1String(name));
     box->setAccessibleName(accessibleName);
     box->addItems(items);
-    connect(box, &QComboBox::currentIndexChanged, this, &StatisticsWindow::refresh);
+    connect(box, &QComboBox::currentIndexChanged, this, [this] {
+        storeChoices();
+        refresh();
+    });
     return box;
+}
+
+void StatisticsWindow::restoreChoices() {
+    const std::unique_ptr<QSettings> preferences = openPreferences();
+    preferences->beginGroup(QLatin1String(kPreferencesGroup));
+    for (QComboBox* box : {variant_, limit_, aiLevel_}) {
+        const int index = preferences->value(box->objectName(), 0).toInt();
+        const QSignalBlocker quiet(box);
+        box->setCurrentIndex(index >= 0 && index < box->count() ? index : 0);
+    }
+}
+
+void StatisticsWindow::storeChoices() const {
+    const std::unique_ptr<QSettings> preferences = openPreferences();
+    preferences->beginGroup(QLatin1String(kPreferencesGroup));
+    for (const QComboBox* box : {variant_, limit_, aiLevel_}) {
+        preferences->setValue(box->objectName(), box->currentIndex());
+    }
 }
 
 QVBoxLayout* StatisticsWindow::scope(const QString& title, std::vector<QLabel*>& lines,

@@ -63,6 +63,9 @@ private:
     };
 
     QComboBox* choice(const char* name, const QString& accessibleName, const QStringList& items);
+    // The variant, limit and AI level chosen last, kept between runs.
+    void restoreChoices();
+    void storeChoices() const;
     QVBoxLayout* scope(const QString& title, std::vector<QLabel*>& lines, QLayout* parent);
     void askDatabase();
     void answered(int question, const Answer& answer);

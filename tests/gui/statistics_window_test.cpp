@@ -200,6 +200,25 @@ private slots:
         QCOMPARE(run_->random.draws, draws);
     }
 
+    // The variant, limit and AI level chosen are those of the next run too.
+    void theChoicesAreKeptForTheNextRun() {
+        start();
+        openStatistics();
+        auto choice = [this](const char* name) {
+            return statistics()->findChild<QComboBox*>(QLatin1String(name));
+        };
+        choice("variantChoice")->setCurrentIndex(2);
+        choice("aiLevelChoice")->setCurrentIndex(3);
+        QCOMPARE(statistics()->selection(), (HandSelection{Variant::SevenCardStud, {}, 50}));
+        run_.reset();
+        start();
+        openStatistics();
+        QCOMPARE(choice("variantChoice")->currentIndex(), 2);
+        QCOMPARE(choice("limitChoice")->currentIndex(), 0);
+        QCOMPARE(choice("aiLevelChoice")->currentIndex(), 3);
+        QCOMPARE(statistics()->selection(), (HandSelection{Variant::SevenCardStud, {}, 50}));
+    }
+
     // Every figure is a line "label: value" for a screen reader too.
     void itFollowsAHandAsItIsPlayed() {
         start();
