@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 #include <QAccessible>
 #include <QAction>
@@ -290,6 +291,29 @@ private slots:
                                       .entryList({QStringLiteral("hands.sqlite.damaged-*")});
         QCOMPARE(aside.size(), 1);
         QCOMPARE(readAll(QFileInfo(databasePath()).path() + "/" + aside.front()), damage);
+    }
+
+    void aReadOnlyDatabaseIsNamedAndPlayGoesOn() {
+        if (geteuid() == 0) {
+            QSKIP("root may write any file");
+        }
+        start();
+        playToTheEnd();
+        run_.reset();
+        QVERIFY(QFile::setPermissions(databasePath(), QFile::ReadOwner | QFile::ReadGroup));
+        const QByteArray before = readAll(databasePath());
+
+        start();
+        openStatistics();
+        QCOMPARE(statistics()->messageLines(),
+                 QStringList{"The hand database " + databasePath() + " is read-only"});
+        QCOMPARE(statistics()->allHandsLines().front(), QStringLiteral("Hands played: 1"));
+        playToTheEnd();
+        QCOMPARE(statistics()->thisGameLines().front(), QStringLiteral("Hands played: 1"));
+        QCOMPARE(readAll(databasePath()), before);
+        const QString day = window().handFiles().fileFor(window().history().hands().back());
+        QVERIFY(readAll(day).endsWith(
+            QByteArray::fromStdString(handText(window().history().hands().back()))));
     }
 
     // Day files from before the database are read in a moment after the
