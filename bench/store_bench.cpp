@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace trelvane {
@@ -58,23 +59,25 @@ std::int64_t sizeOnDisk(const std::string& path) {
 }
 
 // One finished hand stored as the game stores it at the click that ends it,
-// into a database that grows as a player's does; its 99th percentile too,
-// which holds the writes that also checkpoint the log.
+// into a database that grows as a player's does; its 99th percentile too.
+// Back to back (argument 0) the log is copied into the file while the writes
+// go on; at a pause of a millisecond between hands (1), still far quicker than
+// anyone plays, the copying keeps up as it does in a game.
 void storeOneHand(benchmark::State& state) {
     TempFolder folder;
     HandStore store(folder.file("hands.sqlite"));
     const std::vector<HandRecord>& hands = samples();
-    std::vector<std::string> texts;
-    for (const HandRecord& hand : hands) {
-        texts.push_back(handText(hand));
-    }
+    const bool paced = state.range(0) == 1;
     std::vector<double> micros;
     std::size_t next = 0;
     for (auto _ : state) {
         // Another copy of a sample each time round, so that none is left out as already there.
+        state.PauseTiming();
+        if (paced) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         HandRecord hand = hands[next % hands.size()];
         hand.number += static_cast<int>(next / hands.size()) * 100'000;
-        state.PauseTiming();
         const std::string text = handText(hand);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
@@ -84,13 +87,17 @@ void storeOneHand(benchmark::State& state) {
                 .count());
         ++next;
     }
+    std::error_code noLog;
+    state.counters["log_mb"] =
+        static_cast<double>(fs::file_size(folder.file("hands.sqlite-wal"), noLog)) / 1e6;
     std::sort(micros.begin(), micros.end());
     state.counters["median_us"] = micros[micros.size() / 2];
     state.counters["p99_us"] = micros[micros.size() * 99 / 100];
     state.counters["max_us"] = micros.back();
     state.SetItemsProcessed(state.iterations());
+    state.SetLabel(paced ? "a millisecond apart" : "back to back");
 }
-BENCHMARK(storeOneHand)->Iterations(20'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(storeOneHand)->Arg(0)->Arg(1)->Iterations(20'000)->Unit(benchmark::kMicrosecond);
 
 // Bytes a hand takes in the database beside its own text, over 10,000 hands.
 void roomPerHand(benchmark::State& state) {

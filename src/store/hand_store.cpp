@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <sqlite3.h>
 #include <system_error>
 #include <utility>
 
@@ -134,6 +135,9 @@ HandStore::HandStore(std::string path) : path_(std::move(path)) {
 }
 
 HandStore::~HandStore() {
+    if (checkpointer_.joinable()) {
+        checkpointer_.join();
+    }
     statements_.reset();
 }
 
@@ -164,11 +168,14 @@ void HandStore::open() {
         return;
     }
     // In WAL mode a commit at NORMAL is safe from a crash of the program; only
-    // the last hands could be lost if the whole computer went down.
-    if (!db_.run("PRAGMA synchronous = NORMAL")) {
+    // the last hands could be lost if the whole computer went down. The log is
+    // copied into the file by checkpointInBackground, not by a commit.
+    if (!db_.run("PRAGMA synchronous = NORMAL") || !db_.run("PRAGMA wal_autocheckpoint = 0")) {
         fail("open");
         return;
     }
+    // After the pragma, which would take the hook away again.
+    sqlite3_wal_hook(db_.handle(), &HandStore::logWritten, this);
     switch (migrate(db_)) {
     case SchemaResult::Created:
         created_ = true;
@@ -220,6 +227,41 @@ void HandStore::fail(const std::string& what) {
         problem_ = "The hand database " + path_ + " cannot be used: " + db_.message();
         break;
     }
+}
+
+int HandStore::logWritten(void* store, sqlite3*, const char*, int pages) {
+    static_cast<HandStore*>(store)->logPages_ = pages;
+    return SQLITE_OK;
+}
+
+// A passive checkpoint never waits for a reader or a writer: whatever it
+// cannot copy now the next one does, and the log starts afresh once one has
+// copied it all between two writes. Writes that never pause, as the reading-in
+// of day files, would outrun it: past ten times its size the writer copies the
+// log itself, between its own writes.
+void HandStore::checkpointInBackground() {
+    if (logPages_ >= 10 * kCheckpointPages) {
+        if (checkpointer_.joinable()) {
+            checkpointer_.join();
+        }
+        db_.run("PRAGMA wal_checkpoint(PASSIVE)");
+        return;
+    }
+    if (logPages_ < kCheckpointPages || checkpointing_) {
+        return;
+    }
+    if (checkpointer_.joinable()) {
+        checkpointer_.join();
+    }
+    checkpointing_ = true;
+    checkpointer_ = std::thread([this, path = path_] {
+        Database db(path, Database::Mode::ReadWrite);
+        if (db.isOpen()) {
+            db.setBusyTimeout(kBusyTimeoutMs);
+            db.run("PRAGMA wal_checkpoint(PASSIVE)");
+        }
+        checkpointing_ = false;
+    });
 }
 
 bool HandStore::needsReadIn() {
@@ -281,6 +323,7 @@ int HandStore::storeAll(std::span<const StoredHand> hands) {
                       : "a hand waits to be stored");
         return -1;
     }
+    checkpointInBackground();
     return stored;
 }
 

@@ -7,11 +7,13 @@
 #include "history/hand_record.h"
 #include "store/database.h"
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace trelvane {
@@ -34,6 +36,9 @@ class HandStore {
 public:
     // How long a write waits for another program's lock.
     static constexpr int kBusyTimeoutMs = 500;
+    // Pages of the log after which they are copied into the file, on a thread
+    // of the store's own so that no click waits for the disk.
+    static constexpr int kCheckpointPages = 1000;
 
     explicit HandStore(std::string path);
     ~HandStore();
@@ -76,6 +81,8 @@ private:
     bool alreadyThere(const StoredHand& hand);
     bool addToTotals(const HandRecord& hand, const HandFigures& figures);
     void fail(const std::string& what);
+    void checkpointInBackground();
+    static int logWritten(void* store, struct sqlite3* db, const char* name, int pages);
 
     std::string path_;
     Database db_;
@@ -84,6 +91,9 @@ private:
     std::string problem_;
     bool created_ = false;
     std::vector<StoredHand> waiting_;
+    int logPages_ = 0;
+    std::thread checkpointer_;
+    std::atomic<bool> checkpointing_ = false;
 };
 
 // The start of a hand as the database keeps it: local time with its offset,
