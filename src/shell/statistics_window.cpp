@@ -29,6 +29,9 @@ namespace {
 // Where the window keeps the player's choices between runs (trelvane.ini).
 inline constexpr const char* kPreferencesGroup = "Statistics";
 
+// Lines of hands that could not be read back shown at most.
+inline constexpr qsizetype kUnreadableShown = 8;
+
 // Points enough for any width the chart is drawn at.
 inline constexpr std::size_t kCurvePoints = 2000;
 
@@ -334,7 +337,15 @@ void StatisticsWindow::showMessages() {
     readIn_->setText(database_.readInLine());
     readIn_->setAccessibleName(database_.readInLine());
     readIn_->setVisible(!database_.readInLine().isEmpty());
-    const QString unreadable = database_.unreadable().join(QLatin1Char('\n'));
+    // A few of the hands that could not be read back, and how many more.
+    const QStringList& all = database_.unreadable();
+    QStringList shown = all.mid(0, kUnreadableShown);
+    if (all.size() > kUnreadableShown) {
+        const qsizetype more = all.size() - kUnreadableShown;
+        shown.append(more == 1 ? tr("1 more hand could not be read")
+                               : tr("%1 more hands could not be read").arg(more));
+    }
+    const QString unreadable = shown.join(QLatin1Char('\n'));
     unreadable_->setText(unreadable);
     unreadable_->setAccessibleName(unreadable);
     unreadable_->setVisible(!unreadable.isEmpty());
