@@ -10,6 +10,7 @@
 #include "store/schema.h"
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <sqlite3.h>
@@ -135,6 +136,11 @@ HandStore::HandStore(std::string path) : path_(std::move(path)) {
 }
 
 HandStore::~HandStore() {
+    {
+        const std::lock_guard lock(closingMutex_);
+        closing_ = true;
+    }
+    closingWake_.notify_all();
     if (checkpointer_.joinable()) {
         checkpointer_.join();
     }
@@ -255,6 +261,14 @@ void HandStore::checkpointInBackground() {
     }
     checkpointing_ = true;
     checkpointer_ = std::thread([this, path = path_] {
+        {
+            std::unique_lock lock(closingMutex_);
+            if (closingWake_.wait_for(lock, std::chrono::milliseconds(kCheckpointDelayMs),
+                                      [this] { return closing_; })) {
+                checkpointing_ = false;
+                return; // closing the store copies the log anyway
+            }
+        }
         Database db(path, Database::Mode::ReadWrite);
         if (db.isOpen()) {
             db.setBusyTimeout(kBusyTimeoutMs);
