@@ -10,7 +10,6 @@
 #include "store/schema.h"
 
 #include <array>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <sqlite3.h>
@@ -136,11 +135,6 @@ HandStore::HandStore(std::string path) : path_(std::move(path)) {
 }
 
 HandStore::~HandStore() {
-    {
-        const std::lock_guard lock(closingMutex_);
-        closing_ = true;
-    }
-    closingWake_.notify_all();
     if (checkpointer_.joinable()) {
         checkpointer_.join();
     }
@@ -243,10 +237,10 @@ int HandStore::logWritten(void* store, sqlite3*, const char*, int pages) {
 // A passive checkpoint never waits for a reader or a writer: whatever it
 // cannot copy now the next one does, and the log starts afresh once one has
 // copied it all between two writes. Writes that never pause, as the reading-in
-// of day files, would outrun it: past ten times its size the writer copies the
-// log itself, between its own writes.
+// of day files, would outrun it: past ten times its size the writer copies
+// what the last checkpoint left itself, between its own writes.
 void HandStore::checkpointInBackground() {
-    if (logPages_ >= 10 * kCheckpointPages) {
+    if (logPages_ >= 10 * kCheckpointPages && !checkpointing_) {
         if (checkpointer_.joinable()) {
             checkpointer_.join();
         }
@@ -261,14 +255,6 @@ void HandStore::checkpointInBackground() {
     }
     checkpointing_ = true;
     checkpointer_ = std::thread([this, path = path_] {
-        {
-            std::unique_lock lock(closingMutex_);
-            if (closingWake_.wait_for(lock, std::chrono::milliseconds(kCheckpointDelayMs),
-                                      [this] { return closing_; })) {
-                checkpointing_ = false;
-                return; // closing the store copies the log anyway
-            }
-        }
         Database db(path, Database::Mode::ReadWrite);
         if (db.isOpen()) {
             db.setBusyTimeout(kBusyTimeoutMs);

@@ -8,10 +8,8 @@
 #include "store/database.h"
 
 #include <atomic>
-#include <condition_variable>
 #include <cstddef>
 #include <memory>
-#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
@@ -41,9 +39,6 @@ public:
     // Pages of the log after which they are copied into the file, on a thread
     // of the store's own so that no click waits for the disk.
     static constexpr int kCheckpointPages = 1000;
-    // A moment after the hand that filled the log, while the player looks at
-    // the table, rather than during the next click.
-    static constexpr int kCheckpointDelayMs = 250;
 
     explicit HandStore(std::string path);
     ~HandStore();
@@ -99,9 +94,6 @@ private:
     int logPages_ = 0;
     std::thread checkpointer_;
     std::atomic<bool> checkpointing_ = false;
-    std::mutex closingMutex_;
-    std::condition_variable closingWake_;
-    bool closing_ = false;
 };
 
 // The start of a hand as the database keeps it: local time with its offset,
