@@ -146,13 +146,13 @@ void HandStore::open() {
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
     db_ = Database(path_, Database::Mode::ReadWrite);
     if (!db_.isOpen()) {
-        fail("open");
+        fail("the game could not open it");
         return;
     }
     db_.setBusyTimeout(kBusyTimeoutMs);
     // Reading the header first tells a damaged file before anything is written.
     if (!readsHeader()) {
-        fail("open");
+        fail("the game could not open it");
         return;
     }
     // Pages that hold several hand texts each waste little room between them;
@@ -164,14 +164,14 @@ void HandStore::open() {
         return;
     }
     if (!walMode()) {
-        fail("open");
+        fail("the game could not open it");
         return;
     }
     // In WAL mode a commit at NORMAL is safe from a crash of the program; only
     // the last hands could be lost if the whole computer went down. The log is
     // copied into the file by checkpointInBackground, not by a commit.
     if (!db_.run("PRAGMA synchronous = NORMAL") || !db_.run("PRAGMA wal_autocheckpoint = 0")) {
-        fail("open");
+        fail("the game could not open it");
         return;
     }
     // After the pragma, which would take the hook away again.
@@ -188,13 +188,13 @@ void HandStore::open() {
                    " was written by a newer version of the game and is left as it is";
         return;
     case SchemaResult::Failed:
-        fail("open");
+        fail("the game could not open it");
         return;
     }
     statements_ = std::make_unique<Statements>(db_);
     if (!statements_->ok()) {
         statements_.reset();
-        fail("open");
+        fail("the game could not open it");
     }
 }
 
