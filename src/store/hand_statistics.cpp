@@ -12,10 +12,11 @@ namespace trelvane {
 namespace {
 
 // Every figure takes the same three choices: ?1 the variant, ?2 to ?4 the
-// limit, ?5 the AI level; a NULL choice takes every hand.
+// limit, ?5 the AI level ('' for hands whose level is not known: NULL in
+// `hands`, '' in the totals); a NULL choice takes every hand.
 inline constexpr const char* kSelection =
     " WHERE (?1 IS NULL OR variant = ?1) AND (?2 IS NULL OR (ante = ?2 AND small_bet = ?3 AND "
-    "big_bet = ?4)) AND (?5 IS NULL OR ai_level = ?5)";
+    "big_bet = ?4)) AND (?5 IS NULL OR coalesce(ai_level, '') = ?5)";
 
 std::string selecting(const char* head, const char* tail = "") {
     std::string sql = head;

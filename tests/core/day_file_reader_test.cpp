@@ -4,6 +4,7 @@
 #include "history/hand_parser.h"
 #include "history/hand_text.h"
 #include "store/day_file_reader.h"
+#include "store/hand_statistics.h"
 #include "store/hand_store.h"
 #include "stored_hands.h"
 
@@ -80,6 +81,14 @@ TEST(DayFiles, EveryReadableHandIsReadInOnceAndABrokenOneIsNamed) {
         count(store.database(),
               "SELECT count(*) FROM hands WHERE ai_level IS NULL AND source = '2026-12-20.txt'"),
         1);
+    // The hand of the older text counts where the AI level is not known.
+    HandStatistics statistics(folder.file("hands.sqlite"));
+    const HandSelection unknownLevel{{}, {}, 0};
+    ASSERT_TRUE(statistics.totals(unknownLevel));
+    EXPECT_EQ(statistics.totals(unknownLevel)->hands, 1);
+    EXPECT_EQ(statistics.netCurve(unknownLevel, 100),
+              (std::vector<CurvePoint>{{0, 0}, {1, netResult(older, Seat::You)}}));
+
     // No file is changed, and the reading-in is done for good.
     EXPECT_EQ(readFile((days / "2026-12-20.txt").string()), first);
     EXPECT_EQ(readFile((days / "2026-12-21.txt").string()), second);
