@@ -118,7 +118,7 @@ std::vector<StatisticsLine> statisticsLines(const StatisticsTotals& t) {
         const OpponentTotals& o = t.opponents[seat];
         std::string value = std::to_string(o.hands);
         value += o.hands == 1 ? " hand" : " hands";
-        value += " against you, folded to your bet or raise ";
+        value += ", folded to your bet or raise ";
         value += countOf(o.foldedToYourBet, o.facedYourBet);
         value += ", showdowns with you ";
         value += std::to_string(o.showdowns);

@@ -149,6 +149,8 @@ StatisticsWindow::StatisticsWindow(const HandHistory& history, HandDatabase& dat
 
     restoreChoices();
 
+    resize(960, 760);
+
     connect(&database_, &HandDatabase::handsChanged, this, [this] {
         if (isVisible()) {
             askDatabase();
@@ -208,6 +210,7 @@ QVBoxLayout* StatisticsWindow::scope(const QString& title, std::vector<QLabel*>&
     for (std::size_t i = 0; i < empty.size(); ++i) {
         auto* label = new QLabel(box);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->setWordWrap(true);
         lines.push_back(label);
         column->addWidget(label);
     }

@@ -194,29 +194,27 @@ TEST(Statistics, AScriptedSetOfHandsGivesTheFiguresWorkedOutByHand) {
     for (const StatisticsLine& line : lines) {
         shown.push_back(line.label + ": " + line.value);
     }
-    EXPECT_EQ(
-        shown,
-        (std::vector<std::string>{
-            "Hands played: 5",
-            "Won at the showdown: 2 (40%)",
-            "Won by folds: 1 (20%)",
-            "Folded: 1 (20%)",
-            "Put money in beyond the ante: 3 (60%)",
-            "Raised in the first round: 2 (40%)",
-            "Net result: +$8",
-            "Big bets per 100 hands: +60.00",
-            "Biggest pot won: $14",
-            "Freak: 5 hands against you, folded to your bet or raise 1 of 2 (50%), showdowns "
-            "with you 2 (you won 2, Freak won 0, split 0, others won 0)",
-            "Geek: 5 hands against you, folded to your bet or raise 2 of 2 (100%), showdowns "
-            "with you 1 (you won 0, Geek won 0, split 1, others won 0)",
-            "Master: 5 hands against you, folded to your bet or raise 2 of 2 (100%), showdowns "
-            "with you 1 (you won 1, Master won 0, split 0, others won 0)",
-            "Champ: 5 hands against you, folded to your bet or raise 2 of 2 (100%), showdowns "
-            "with you 1 (you won 1, Champ won 0, split 0, others won 0)",
-            "Pinhead: 5 hands against you, folded to your bet or raise 2 of 2 (100%), showdowns "
-            "with you 1 (you won 1, Pinhead won 0, split 0, others won 0)",
-        }));
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         "Hands played: 5",
+                         "Won at the showdown: 2 (40%)",
+                         "Won by folds: 1 (20%)",
+                         "Folded: 1 (20%)",
+                         "Put money in beyond the ante: 3 (60%)",
+                         "Raised in the first round: 2 (40%)",
+                         "Net result: +$8",
+                         "Big bets per 100 hands: +60.00",
+                         "Biggest pot won: $14",
+                         "Freak: 5 hands, folded to your bet or raise 1 of 2 (50%), showdowns "
+                         "with you 2 (you won 2, Freak won 0, split 0, others won 0)",
+                         "Geek: 5 hands, folded to your bet or raise 2 of 2 (100%), showdowns "
+                         "with you 1 (you won 0, Geek won 0, split 1, others won 0)",
+                         "Master: 5 hands, folded to your bet or raise 2 of 2 (100%), showdowns "
+                         "with you 1 (you won 1, Master won 0, split 0, others won 0)",
+                         "Champ: 5 hands, folded to your bet or raise 2 of 2 (100%), showdowns "
+                         "with you 1 (you won 1, Champ won 0, split 0, others won 0)",
+                         "Pinhead: 5 hands, folded to your bet or raise 2 of 2 (100%), showdowns "
+                         "with you 1 (you won 1, Pinhead won 0, split 0, others won 0)",
+                     }));
 }
 
 TEST(Statistics, ALongCurveKeepsEachStretchsLowestAndHighest) {

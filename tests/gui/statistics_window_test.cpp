@@ -234,7 +234,7 @@ private slots:
         QVERIFY(statistics()->allHandsLines().contains(netLine()));
         QVERIFY(statistics()->thisGameLines().contains(netLine()));
         QCOMPARE(statistics()->allHandsLines().size(), 9 + 5);
-        QVERIFY(statistics()->allHandsLines().last().startsWith("Pinhead: 1 hand against you, "));
+        QVERIFY(statistics()->allHandsLines().last().startsWith("Pinhead: 1 hand, "));
 
         QStringList spokenLines;
         for (QLabel* label : statistics()->findChildren<QLabel*>()) {
