@@ -60,9 +60,10 @@ std::int64_t sizeOnDisk(const std::string& path) {
 
 // One finished hand stored as the game stores it at the click that ends it,
 // into a database that grows as a player's does; its 99th percentile too.
-// Back to back (argument 0) the log is copied into the file while the writes
-// go on; at a pause of a millisecond between hands (1), still far quicker than
-// anyone plays, the copying keeps up as it does in a game.
+// Back to back (argument 0) the writer copies the log into the file itself
+// whenever it has grown ten times too long; with a pause of a millisecond
+// between hands (1), still far quicker than anyone plays, a thread copies it
+// in the pauses, as the game has it copied while the table is still.
 void storeOneHand(benchmark::State& state) {
     TempFolder folder;
     HandStore store(folder.file("hands.sqlite"));
@@ -82,6 +83,9 @@ void storeOneHand(benchmark::State& state) {
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(store.store(hand, text));
+        if (paced) {
+            store.checkpointInBackground(); // as the game does once the table is still
+        }
         micros.push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
                 .count());

@@ -19,8 +19,24 @@ QString HandDatabase::defaultPath() {
            QStringLiteral("/hands.sqlite");
 }
 
+namespace {
+
+// Long enough that the copying runs while the player looks at the table, not
+// during the next click.
+constexpr int kStillMs = 1500;
+
+} // namespace
+
 HandDatabase::HandDatabase(QString path, QString dayFolder)
-    : path_(std::move(path)), dayFolder_(std::move(dayFolder)) {}
+    : path_(std::move(path)), dayFolder_(std::move(dayFolder)) {
+    checkpointWhenStill_.setSingleShot(true);
+    checkpointWhenStill_.setInterval(kStillMs);
+    connect(&checkpointWhenStill_, &QTimer::timeout, this, [this] {
+        if (store_) {
+            store_->checkpointInBackground();
+        }
+    });
+}
 
 HandDatabase::~HandDatabase() {
     stopReadIn();
@@ -50,6 +66,7 @@ void HandDatabase::handEnded(const HandRecord& hand) {
         emit statusChanged();
     }
     if (stored) {
+        checkpointWhenStill_.start();
         emit handsChanged();
     }
 }

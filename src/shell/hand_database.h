@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 namespace trelvane {
 
@@ -72,6 +73,9 @@ private:
     QStringList unreadable_;
     QString readInLine_;
     QString readInProblem_;
+    // Once the table has been still for a moment, the database's log is copied
+    // into its file.
+    QTimer checkpointWhenStill_;
 };
 
 } // namespace trelvane

@@ -122,6 +122,7 @@ void DayFileReader::flush() {
         progress_.handsStored += stored;
     }
     batch_.clear();
+    store_.checkpointInBackground();
 }
 
 } // namespace trelvane

@@ -169,7 +169,8 @@ void HandStore::open() {
     }
     // In WAL mode a commit at NORMAL is safe from a crash of the program; only
     // the last hands could be lost if the whole computer went down. The log is
-    // copied into the file by checkpointInBackground, not by a commit.
+    // copied into the file when the owner asks (checkpointInBackground), not
+    // by a commit.
     if (!db_.run("PRAGMA synchronous = NORMAL") || !db_.run("PRAGMA wal_autocheckpoint = 0")) {
         fail("the game could not open it");
         return;
@@ -234,19 +235,23 @@ int HandStore::logWritten(void* store, sqlite3*, const char*, int pages) {
     return SQLITE_OK;
 }
 
-// A passive checkpoint never waits for a reader or a writer: whatever it
-// cannot copy now the next one does, and the log starts afresh once one has
-// copied it all between two writes. Writes that never pause, as the reading-in
-// of day files, would outrun it: past ten times its size the writer copies
-// what the last checkpoint left itself, between its own writes.
-void HandStore::checkpointInBackground() {
-    if (logPages_ >= 10 * kCheckpointPages && !checkpointing_) {
-        if (checkpointer_.joinable()) {
-            checkpointer_.join();
-        }
-        db_.run("PRAGMA wal_checkpoint(PASSIVE)");
+// Writes that never give the background a pause, as the reading-in of day
+// files, would let the log grow without end: past ten times its size the
+// writer copies it itself, between its own writes.
+void HandStore::boundLog() {
+    if (logPages_ < 10 * kCheckpointPages || checkpointing_) {
         return;
     }
+    if (checkpointer_.joinable()) {
+        checkpointer_.join();
+    }
+    db_.run("PRAGMA wal_checkpoint(PASSIVE)");
+}
+
+// A passive checkpoint never waits for a reader or a writer: whatever it
+// cannot copy now the next one does, and the log starts afresh once one has
+// copied it all between two writes.
+void HandStore::checkpointInBackground() {
     if (logPages_ < kCheckpointPages || checkpointing_) {
         return;
     }
@@ -323,7 +328,7 @@ int HandStore::storeAll(std::span<const StoredHand> hands) {
                       : "a hand waits to be stored");
         return -1;
     }
-    checkpointInBackground();
+    boundLog();
     return stored;
 }
 

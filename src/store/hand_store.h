@@ -36,8 +36,7 @@ class HandStore {
 public:
     // How long a write waits for another program's lock.
     static constexpr int kBusyTimeoutMs = 500;
-    // Pages of the log after which they are copied into the file, on a thread
-    // of the store's own so that no click waits for the disk.
+    // Pages of the log worth copying into the file.
     static constexpr int kCheckpointPages = 1000;
 
     explicit HandStore(std::string path);
@@ -64,6 +63,11 @@ public:
     // Hands a lock kept back, to be stored with the next one.
     std::size_t waiting() const { return waiting_.size(); }
 
+    // Copies the log into the file on a thread of the store's own, when it
+    // has grown enough: to be called when nobody is waiting for the game, so
+    // that the copying never slows a click.
+    void checkpointInBackground();
+
     // Writes the hands in a transaction that is never committed and lets the
     // connection go: the tests' way to cut a write short, as a kill would.
     void writeWithoutCommit(std::span<const StoredHand> hands);
@@ -81,7 +85,7 @@ private:
     bool alreadyThere(const StoredHand& hand);
     bool addToTotals(const HandRecord& hand, const HandFigures& figures);
     void fail(const std::string& what);
-    void checkpointInBackground();
+    void boundLog();
     static int logWritten(void* store, struct sqlite3* db, const char* name, int pages);
 
     std::string path_;
