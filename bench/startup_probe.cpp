@@ -11,13 +11,18 @@
 //   startup_probe sounds     the real main window, then loads the sound effects
 //                            at its first paint: the cost of loading them, which
 //                            the game itself pays a moment after the table is up
+//   startup_probe hands N    fills the hand database with N hands and ends, for
+//                            timing a start beside a player's years of hands
 
 #include "display/table_canvas.h"
+#include "sample_hands.h"
 #include "shell/application.h"
 #include "shell/font_warm_up.h"
+#include "shell/hand_database.h"
 #include "shell/main_menu.h"
 #include "shell/table_controls.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -88,6 +93,11 @@ int main(int argc, char* argv[]) {
     trelvane::configureApplication(app);
     if (fonts) {
         fonts->wait();
+    }
+    if (argc > 2 && std::strcmp(argv[1], "hands") == 0) {
+        const std::string path = trelvane::HandDatabase::defaultPath().toStdString();
+        const auto sample = trelvane::bench::sampleHands(977);
+        return trelvane::bench::fillDatabase(path, sample, std::atoll(argv[2])) > 0 ? 0 : 1;
     }
 
     std::unique_ptr<trelvane::MainWindowHost> host;

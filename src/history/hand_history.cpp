@@ -53,8 +53,13 @@ DateTime localTimeNow() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return DateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                    local.tm_hour,        local.tm_min,     local.tm_sec};
+    return DateTime{local.tm_year + 1900,
+                    local.tm_mon + 1,
+                    local.tm_mday,
+                    local.tm_hour,
+                    local.tm_min,
+                    local.tm_sec,
+                    static_cast<int>(local.tm_gmtoff)};
 }
 
 HandHistory::HandHistory(Clock clock) : clock_(std::move(clock)) {}
@@ -91,6 +96,7 @@ void HandHistory::handDealt(const HandDealt& dealt, const FaceUpCards& onView) {
     hand.ante = dealt.ante;
     hand.smallBet = dealt.smallBet;
     hand.bigBet = dealt.bigBet;
+    hand.aiLevel = dealt.aiLevel;
     hand.cashBefore = dealt.cashBeforeAntes;
     hand.dealtIn = dealt.dealtIn;
     hand.streets.reserve(kMostStreets);

@@ -4,6 +4,7 @@
 #include "history/hand_record.h"
 
 #include <algorithm>
+#include <ctime>
 
 namespace trelvane {
 
@@ -38,6 +39,21 @@ const Street* foldedOn(const HandRecord& hand, Seat seat) {
 
 bool handOver(const HandRecord& hand) {
     return hand.ending != HandEnding::InPlay;
+}
+
+int localUtcOffset(const DateTime& time) {
+    std::tm local{};
+    local.tm_year = time.year - 1900;
+    local.tm_mon = time.month - 1;
+    local.tm_mday = time.day;
+    local.tm_hour = time.hour;
+    local.tm_min = time.minute;
+    local.tm_sec = time.second;
+    local.tm_isdst = -1;
+    if (std::mktime(&local) == static_cast<std::time_t>(-1)) {
+        return 0;
+    }
+    return static_cast<int>(local.tm_gmtoff);
 }
 
 } // namespace trelvane

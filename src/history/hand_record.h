@@ -19,6 +19,9 @@ struct DateTime {
     int hour = 0;
     int minute = 0;
     int second = 0;
+    int utcOffset = 0; // seconds east of UTC at that moment
+
+    bool operator==(const DateTime&) const = default;
 };
 
 // An action as players name it: the first money of a street is a bet, any
@@ -30,6 +33,8 @@ struct RecordedAction {
     ActionKind kind;
     int amount; // put into the pot by this action
     int total;  // what the seat has put in on this street with it
+
+    bool operator==(const RecordedAction&) const = default;
 };
 
 // One street: the cards it turned face up and the actions while it was on view.
@@ -38,6 +43,8 @@ struct Street {
     std::vector<Card> board;            // new community cards (Texas hold'em)
     PerSeat<std::vector<Card>> dealt{}; // new face-up cards of each seat
     std::vector<RecordedAction> actions;
+
+    bool operator==(const Street&) const = default;
 };
 
 enum class HandEnding { InPlay, Showdown, WonByFolds, Abandoned };
@@ -47,6 +54,8 @@ struct ShownHand {
     Seat seat;
     std::vector<Card> cards;
     int value;
+
+    bool operator==(const ShownHand&) const = default;
 };
 
 // Everything the table showed of one hand, in order. Plain data: the text and
@@ -59,6 +68,7 @@ struct HandRecord {
     int ante = 0;
     int smallBet = 0;
     int bigBet = 0;
+    int aiLevel = 0;           // as the table had it at the deal; 0 when not known
     PerSeat<int> cashBefore{}; // before the antes
     PerSeat<bool> dealtIn{};   // paid the ante
     std::vector<Street> streets;
@@ -67,6 +77,8 @@ struct HandRecord {
     PerSeat<int> collected{};
     int pot = 0;
     int lost = 0; // left over by an even split of the pot
+
+    bool operator==(const HandRecord&) const = default;
 };
 
 // What the seat put into the pot over the hand, the ante included.
@@ -76,5 +88,8 @@ int netResult(const HandRecord& hand, Seat seat);
 // The street on which the seat folded, or null.
 const Street* foldedOn(const HandRecord& hand, Seat seat);
 bool handOver(const HandRecord& hand);
+// The offset from UTC that local time had, or will have, at `time`; what a
+// hand written without its offset is read back with.
+int localUtcOffset(const DateTime& time);
 
 } // namespace trelvane

@@ -29,6 +29,20 @@ inline constexpr std::array<const char*, 5> kHoldemStreets = {"", "HOLE CARDS", 
 inline constexpr std::array<const char*, 6> kStudStreets = {
     "", "3rd STREET", "4th STREET", "5th STREET", "6th STREET", "7th STREET"};
 
+// Where a seat that folded left the hand, by betting round, as the summary says it.
+inline constexpr std::array<const char*, 5> kHoldemFoldStreets = {
+    "", "before the Flop", "on the Flop", "on the Turn", "on the River"};
+inline constexpr std::array<const char*, 6> kStudFoldStreets = {
+    "", "on 3rd Street", "on 4th Street", "on 5th Street", "on 6th Street", "on 7th Street"};
+
+struct AiLevelName {
+    int level;
+    const char* name;
+};
+// The AI levels as the menu names them.
+inline constexpr std::array kAiLevelNames = {AiLevelName{100, "Amateur"}, AiLevelName{70, "Expert"},
+                                             AiLevelName{50, "Master"}, AiLevelName{20, "Genius"}};
+
 // What each kind of action reads as after the seat's name.
 inline constexpr std::array<const char*, 5> kActionWords = {"checks", "bets", "raises", "calls",
                                                             "folds"};
@@ -80,11 +94,24 @@ private:
 
     static std::string name(Seat seat) { return kSeatNames[seat]; }
 
+    // The stakes, then the AI level when it is known and whether a new game
+    // began with the hand.
     void header() {
-        line("Trelvane Hand #" + std::to_string(hand_.number) + ": " +
-             kVariantNames[static_cast<std::size_t>(hand_.variant)] + " (" +
-             moneyText(hand_.smallBet) + "/" + moneyText(hand_.bigBet) + ", ante " +
-             moneyText(hand_.ante) + ") - " + dateText(hand_.dealtAt));
+        std::string title = "Trelvane Hand #" + std::to_string(hand_.number) + ": " +
+                            kVariantNames[static_cast<std::size_t>(hand_.variant)] + " (" +
+                            moneyText(hand_.smallBet) + "/" + moneyText(hand_.bigBet) + ", ante " +
+                            moneyText(hand_.ante);
+        const std::string level = aiLevelName(hand_.aiLevel);
+        if (!level.empty()) {
+            title += ", AI level ";
+            title += level;
+        }
+        if (hand_.firstOfGame) {
+            title += ", new game";
+        }
+        title += ") - ";
+        title += dateText(hand_.dealtAt);
+        line(title);
         for (Seat seat : kAllSeats) {
             line("Seat " + std::to_string(indexOf(seat) + 1) + ": " + name(seat) + " (" +
                  moneyText(hand_.cashBefore[seat]) + " in chips)" +
@@ -190,14 +217,7 @@ private:
         }
     }
 
-    bool wasShown(Seat seat) const {
-        for (const ShownHand& shown : hand_.shown) {
-            if (shown.seat == seat) {
-                return true;
-            }
-        }
-        return false;
-    }
+    bool wasShown(Seat seat) const { return shownHand(seat) != nullptr; }
 
     void collectedLines() {
         for (Seat seat : kAllSeats) {
@@ -219,6 +239,69 @@ private:
         if (!board_.empty()) {
             line("Board " + cardsText(board_));
         }
+        for (Seat seat : kAllSeats) {
+            std::string text = "Seat ";
+            text += std::to_string(indexOf(seat) + 1);
+            text += ": ";
+            text += name(seat);
+            text += ' ';
+            text += seatOutcome(seat);
+            line(text);
+        }
+    }
+
+    // How the hand ended for the seat, as the summary's line for it says.
+    std::string seatOutcome(Seat seat) const {
+        if (!hand_.dealtIn[seat]) {
+            return "sat out";
+        }
+        if (const Street* street = foldedOn(hand_, seat)) {
+            return std::string("folded ") + foldStreet(street->round);
+        }
+        const int won = hand_.collected[seat];
+        if (const ShownHand* shown = shownHand(seat)) {
+            const std::string handName = trelvane::handName(shown->value);
+            std::string text = "showed ";
+            text += cardsText(shown->cards);
+            if (won > 0) {
+                text += " and won (";
+                text += moneyText(won);
+                text += ')';
+            } else {
+                text += " and lost";
+            }
+            if (!handName.empty()) {
+                text += " with ";
+                text += handName;
+            }
+            return text;
+        }
+        if (won > 0) {
+            std::string text = "collected (";
+            text += moneyText(won);
+            return text += ')';
+        }
+        if (hand_.ending == HandEnding::Abandoned) {
+            return "stayed in until the hand was abandoned";
+        }
+        // In to the end without its cards shown: out of cash at the showdown,
+        // or the last opponent after the human's fold.
+        return "mucked";
+    }
+
+    const char* foldStreet(int round) const {
+        const auto index = static_cast<std::size_t>(round);
+        return hand_.variant == Variant::TexasHoldem ? kHoldemFoldStreets.at(index)
+                                                     : kStudFoldStreets.at(index);
+    }
+
+    const ShownHand* shownHand(Seat seat) const {
+        for (const ShownHand& shown : hand_.shown) {
+            if (shown.seat == seat) {
+                return &shown;
+            }
+        }
+        return nullptr;
     }
 
     const HandRecord& hand_;
@@ -239,6 +322,24 @@ std::string cardText(const Card& card) {
 
 std::string moneyText(int amount) {
     return (amount < 0 ? "-$" : "$") + std::to_string(std::llabs(amount));
+}
+
+std::string aiLevelName(int aiLevel) {
+    for (const AiLevelName& level : kAiLevelNames) {
+        if (level.level == aiLevel) {
+            return level.name;
+        }
+    }
+    return {};
+}
+
+int aiLevelOf(std::string_view name) {
+    for (const AiLevelName& level : kAiLevelNames) {
+        if (name == level.name) {
+            return level.level;
+        }
+    }
+    return 0;
 }
 
 std::string handText(const HandRecord& hand) {

@@ -70,7 +70,8 @@ inline constexpr std::array kPaceItems = {
     MenuItem{"Relaxed1", " Relaxed"},
 };
 
-// The main menu, left to right; "History", "Odds" and "Help" follow as commands of their own.
+// The main menu, left to right; "History", "Odds", "Statistics" and "Help" follow as
+// commands of their own.
 inline constexpr std::array kMainMenu = {
     MenuDesign{"Pokervariant1", "New game", MenuKind::Commands, kNewGameItems},
     MenuDesign{"Difficultylevel1", "AI level", MenuKind::Radio, kAiLevelItems},
@@ -82,6 +83,7 @@ inline constexpr std::array kMainMenu = {
 };
 inline constexpr MenuItem kHistoryItem{"History1", "History"};
 inline constexpr MenuItem kOddsItem{"Odds1", "Odds"};
+inline constexpr MenuItem kStatisticsItem{"Statistics1", "Statistics"};
 inline constexpr MenuItem kHelpItem{"About", "Help"};
 
 // The amounts of the Initial cash items, in menu order.

@@ -26,6 +26,7 @@ inline constexpr std::array kButtonKeys = {
 inline constexpr const char* kHelpKey = "F1";
 inline constexpr const char* kHistoryKey = "H";
 inline constexpr const char* kOddsKey = "O";
+inline constexpr const char* kStatisticsKey = "S";
 inline constexpr const char* kQuitKey = "Ctrl+Q";
 
 } // namespace trelvane

@@ -8,6 +8,7 @@
 #include "shell/main_menu.h"
 #include "shell/odds_window.h"
 #include "shell/preferences.h"
+#include "shell/statistics_window.h"
 #include "shell/t_about_box.h"
 #include "shell/table_keys.h"
 
@@ -33,6 +34,10 @@
 namespace trelvane {
 
 namespace {
+
+// The day files from before the hand database are read in a moment after the
+// window is up, so that the start of the game does not share the disk with it.
+inline constexpr int kReadInDelayMs = 1000;
 
 // The control tables are looked up by their enum, so entry i must be control i.
 template <typename Table, typename Member>
@@ -85,8 +90,9 @@ int indexOf(const Values& values, const Value& value) {
 } // namespace
 
 TForm1::TForm1(SettingsStore& settings, SoundPlayer& sounds, RandomSource& random, QWidget* parent)
-    : QMainWindow(parent), sounds_(sounds), pace_(*this, static_cast<SoundPlayer&>(*this)),
-      game_(pace_, pace_, settings, random) {
+    : QMainWindow(parent), sounds_(sounds),
+      handDatabase_(HandDatabase::defaultPath(), handFiles_.folder()),
+      pace_(*this, static_cast<SoundPlayer&>(*this)), game_(pace_, pace_, settings, random) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Trelvane"));
     buildTable();
@@ -94,6 +100,8 @@ TForm1::TForm1(SettingsStore& settings, SoundPlayer& sounds, RandomSource& rando
     buildMenu();
     buildKeys();
     history_.addListener(&handFiles_);
+    history_.addListener(&handDatabase_);
+    QTimer::singleShot(kReadInDelayMs, this, [this] { handDatabase_.startReadIn(); });
     game_.setRecorder(&history_);
     game_.startUp();
     markMenus();
@@ -121,6 +129,10 @@ TForm1::~TForm1() {
     }
     if (oddsWindow_) {
         history_.removeListener(oddsWindow_);
+    }
+    if (statisticsWindow_) {
+        history_.removeListener(statisticsWindow_);
+        delete statisticsWindow_; // its work ends before the database it reads goes
     }
 }
 
@@ -219,6 +231,9 @@ void TForm1::buildMenu() {
     QAction* odds = bar->addAction(QString::fromUtf8(kOddsItem.caption));
     odds->setObjectName(QLatin1String(kOddsItem.name));
     connect(odds, &QAction::triggered, this, &TForm1::showOdds);
+    QAction* statistics = bar->addAction(QString::fromUtf8(kStatisticsItem.caption));
+    statistics->setObjectName(QLatin1String(kStatisticsItem.name));
+    connect(statistics, &QAction::triggered, this, &TForm1::showStatistics);
     QAction* help = bar->addAction(QString::fromUtf8(kHelpItem.caption));
     help->setObjectName(QLatin1String(kHelpItem.name));
     connect(help, &QAction::triggered, this, &TForm1::aboutbox);
@@ -226,7 +241,8 @@ void TForm1::buildMenu() {
 
 // The whole game without the mouse: a key for each button, which presses it
 // only while it is enabled, F1 for the rules, H for the hand history, O for the
-// odds and Ctrl+Q to quit. The menus open with Alt and the arrow keys.
+// odds, S for the statistics and Ctrl+Q to quit. The menus open with Alt and
+// the arrow keys.
 void TForm1::buildKeys() {
     for (const ButtonKey& key : kButtonKeys) {
         QPushButton* pressed = button(key.button);
@@ -238,6 +254,7 @@ void TForm1::buildKeys() {
     action(kHelpItem.name)->setShortcut(QKeySequence(QLatin1String(kHelpKey)));
     action(kHistoryItem.name)->setShortcut(QKeySequence(QLatin1String(kHistoryKey)));
     action(kOddsItem.name)->setShortcut(QKeySequence(QLatin1String(kOddsKey)));
+    action(kStatisticsItem.name)->setShortcut(QKeySequence(QLatin1String(kStatisticsKey)));
     auto* quit = new QShortcut(QKeySequence(QLatin1String(kQuitKey)), this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
 }
@@ -490,6 +507,18 @@ void TForm1::showOdds() {
     if (tableHadTheKeys) {
         activateWindow();
     }
+}
+
+// Like the history, built when first asked for and following the play from
+// then on; it only reads the history and the database.
+void TForm1::showStatistics() {
+    if (!statisticsWindow_) {
+        statisticsWindow_ = new StatisticsWindow(history_, handDatabase_, this);
+        history_.addListener(statisticsWindow_);
+    }
+    statisticsWindow_->show();
+    statisticsWindow_->raise();
+    statisticsWindow_->activateWindow();
 }
 
 } // namespace trelvane

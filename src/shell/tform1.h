@@ -4,6 +4,7 @@
 #pragma once
 
 #include "history/hand_history.h"
+#include "shell/hand_database.h"
 #include "shell/hand_files.h"
 #include "shell/paced_table_view.h"
 #include "shell/table_controls.h"
@@ -26,6 +27,7 @@ class TableCanvas;
 class TAboutBox;
 class HistoryWindow;
 class OddsWindow;
+class StatisticsWindow;
 struct MenuDesign;
 
 // The main window: builds the table's controls and menu, owns the Game, shows
@@ -48,6 +50,7 @@ public:
     const HandFiles& handFiles() const { return handFiles_; }
     // What the game shows goes through here, at the pace the player chose.
     PacedTableView& pace() { return pace_; }
+    HandDatabase& handDatabase() { return handDatabase_; }
 
     // TableView
     void setLabelText(Label label, const std::string& text) override;
@@ -76,6 +79,8 @@ public slots:
     void showHistory();
     // Opens the Odds window, or brings it to the front.
     void showOdds();
+    // Opens the statistics over every stored hand, or brings them to the front.
+    void showStatistics();
 
 private:
     void buildTable();
@@ -112,9 +117,11 @@ private:
     TAboutBox* aboutBox_ = nullptr;
     HistoryWindow* historyWindow_ = nullptr;
     OddsWindow* oddsWindow_ = nullptr;
+    StatisticsWindow* statisticsWindow_ = nullptr;
     SoundPlayer& sounds_;
     HandHistory history_;
     HandFiles handFiles_;
+    HandDatabase handDatabase_;
     // The Background item the game has marked: a refused write leaves the mark there.
     QAction* markedBackground_ = nullptr;
     PacedTableView pace_;

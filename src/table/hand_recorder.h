@@ -25,6 +25,7 @@ struct HandDealt {
     int ante;
     int smallBet;
     int bigBet;
+    int aiLevel;
     PerSeat<int> cashBeforeAntes;
     // Paid the ante; a seat without cash is out of the hand.
     PerSeat<bool> dealtIn;

@@ -89,7 +89,8 @@ TEST_F(HandText, AHoldemShowdownSplitsThePotAndLosesTheRemainder) {
     game.playerstays();
 
     EXPECT_EQ(lastText(),
-              "Trelvane Hand #1: Hold'em Limit ($2/$4, ante $1) - 2026/12/22 14:03:11\n" +
+              "Trelvane Hand #1: Hold'em Limit ($2/$4, ante $1, AI level Amateur, new game) - "
+              "2026/12/22 14:03:11\n" +
                   kStartUpSeats + R"(*** HOLE CARDS ***
 Dealt to You [Kc Qd]
 You: bets $2
@@ -124,6 +125,12 @@ Master collected $4 from pot
 *** SUMMARY ***
 Total pot $14 | Lost to the split $2
 Board [Ks 9d 5c 3h 2s]
+Seat 1: You showed [Kc Qd] and won ($4) with One pair Kings
+Seat 2: Freak showed [9h 4c] and lost with One pair Nines
+Seat 3: Geek showed [Kh Jc] and won ($4) with One pair Kings
+Seat 4: Master showed [Kd 8c] and won ($4) with One pair Kings
+Seat 5: Champ folded before the Flop
+Seat 6: Pinhead folded before the Flop
 )");
 }
 
@@ -150,7 +157,8 @@ TEST_F(HandText, AnOpponentsOwnBetIsAnsweredByTheOthersAndTheHuman) {
     game.playerpasses();
 
     EXPECT_EQ(lastText(),
-              "Trelvane Hand #1: Hold'em Limit ($2/$4, ante $1) - 2026/12/22 14:03:11\n" +
+              "Trelvane Hand #1: Hold'em Limit ($2/$4, ante $1, AI level Amateur, new game) - "
+              "2026/12/22 14:03:11\n" +
                   kStartUpSeats + R"(*** HOLE CARDS ***
 Dealt to You [Qh Jh]
 You: checks
@@ -177,6 +185,12 @@ Geek: doesn't show hand
 *** SUMMARY ***
 Total pot $24
 Board [Ks 6h 5c 3d]
+Seat 1: You folded on the Turn
+Seat 2: Freak folded on the Turn
+Seat 3: Geek collected ($24)
+Seat 4: Master folded on the Flop
+Seat 5: Champ folded on the Flop
+Seat 6: Pinhead folded on the Flop
 )");
 }
 
@@ -188,8 +202,10 @@ TEST_F(HandText, AHandLeftForANewGameIsRecordedAsAbandoned) {
     view.answer = true;
     newGameWith(Variant::TexasHoldem, freshDeck(), {});
 
-    EXPECT_EQ(text(0), "Trelvane Hand #1: Hold'em Limit ($2/$4, ante $1) - 2026/12/22 14:03:11\n" +
-                           kStartUpSeats + R"(*** HOLE CARDS ***
+    EXPECT_EQ(text(0),
+              "Trelvane Hand #1: Hold'em Limit ($2/$4, ante $1, AI level Amateur, new game) - "
+              "2026/12/22 14:03:11\n" +
+                  kStartUpSeats + R"(*** HOLE CARDS ***
 Dealt to You [4c 5c]
 You: bets $2
 Freak: calls $2
@@ -207,6 +223,12 @@ Hand abandoned: a new game was started
 *** SUMMARY ***
 Total pot $18 | Dropped with the hand
 Board [4d 5d 6d]
+Seat 1: You stayed in until the hand was abandoned
+Seat 2: Freak stayed in until the hand was abandoned
+Seat 3: Geek stayed in until the hand was abandoned
+Seat 4: Master stayed in until the hand was abandoned
+Seat 5: Champ stayed in until the hand was abandoned
+Seat 6: Pinhead stayed in until the hand was abandoned
 )");
     ASSERT_EQ(history.hands().size(), 2u);
     EXPECT_TRUE(history.hands()[1].firstOfGame);
@@ -231,7 +253,8 @@ TEST_F(HandText, AStudHandWonByFolds) {
     game.playerbets();
 
     EXPECT_EQ(lastText(),
-              "Trelvane Hand #2: 7 Card Stud Limit ($2/$4, ante $1) - 2026/12/22 14:03:11\n" +
+              "Trelvane Hand #2: 7 Card Stud Limit ($2/$4, ante $1, AI level Amateur, new game) - "
+              "2026/12/22 14:03:11\n" +
                   kStartUpSeats + R"(*** 3rd STREET ***
 Dealt to You [Ah Kd 9s]
 Dealt to Freak [Ks]
@@ -254,6 +277,12 @@ Freak: folds
 You collected $12 from pot
 *** SUMMARY ***
 Total pot $12
+Seat 1: You collected ($12)
+Seat 2: Freak folded on 4th Street
+Seat 3: Geek folded on 3rd Street
+Seat 4: Master folded on 3rd Street
+Seat 5: Champ folded on 3rd Street
+Seat 6: Pinhead folded on 3rd Street
 )");
 }
 

@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "history/hand_figures.h"
+
+#include <algorithm>
+
+namespace trelvane {
+
+namespace {
+
+bool isMoney(ActionKind kind) {
+    return kind == ActionKind::Bet || kind == ActionKind::Raise || kind == ActionKind::Call;
+}
+
+bool isAggression(ActionKind kind) {
+    return kind == ActionKind::Bet || kind == ActionKind::Raise;
+}
+
+bool wasShown(const HandRecord& hand, Seat seat) {
+    return std::any_of(hand.shown.begin(), hand.shown.end(),
+                       [seat](const ShownHand& s) { return s.seat == seat; });
+}
+
+// Each opponent's answers to the human's bets and raises, street by street.
+void countAnswers(const HandRecord& hand, HandFigures& figures) {
+    for (const Street& street : hand.streets) {
+        bool yoursOpen = false;
+        for (const RecordedAction& action : street.actions) {
+            if (action.seat == Seat::You) {
+                yoursOpen = isAggression(action.kind) || (yoursOpen && !isMoney(action.kind));
+                continue;
+            }
+            OpponentFigures& o = figures.opponents[action.seat];
+            if (isAggression(action.kind)) {
+                yoursOpen = false;
+            } else if (yoursOpen) {
+                o.facedYourBet = true;
+                o.foldedToYourBet = o.foldedToYourBet || action.kind == ActionKind::Fold;
+            }
+        }
+    }
+}
+
+void countShowdowns(const HandRecord& hand, HandFigures& figures) {
+    if (hand.ending != HandEnding::Showdown || !wasShown(hand, Seat::You)) {
+        return;
+    }
+    const bool youPaid = hand.collected[Seat::You] > 0;
+    for (Seat seat : kOpponents) {
+        if (!wasShown(hand, seat)) {
+            continue;
+        }
+        OpponentFigures& o = figures.opponents[seat];
+        const bool itPaid = hand.collected[seat] > 0;
+        o.showdownWithYou = true;
+        o.youWon = youPaid && !itPaid;
+        o.itWon = itPaid && !youPaid;
+        o.split = youPaid && itPaid;
+    }
+}
+
+} // namespace
+
+HandFigures handFigures(const HandRecord& hand) {
+    HandFigures f;
+    const int won = hand.collected[Seat::You];
+    f.wonAtShowdown = hand.ending == HandEnding::Showdown && won > 0;
+    f.wonByFolds = hand.ending == HandEnding::WonByFolds && won > 0;
+    f.folded = foldedOn(hand, Seat::You) != nullptr;
+    for (const Street& street : hand.streets) {
+        for (const RecordedAction& action : street.actions) {
+            if (action.seat != Seat::You) {
+                continue;
+            }
+            f.putMoneyIn = f.putMoneyIn || isMoney(action.kind);
+            f.raisedFirstRound =
+                f.raisedFirstRound || (street.round == 1 && isAggression(action.kind));
+        }
+    }
+    f.net = netResult(hand, Seat::You);
+    f.potWon = won > 0 ? hand.pot : 0;
+    for (Seat seat : kOpponents) {
+        f.opponents[seat].played = hand.dealtIn[seat] && hand.dealtIn[Seat::You];
+    }
+    countAnswers(hand, f);
+    countShowdowns(hand, f);
+    return f;
+}
+
+bool HandSelection::matches(const HandRecord& hand) const {
+    return (!variant || *variant == hand.variant) &&
+           (!stakes || *stakes == Stakes{hand.ante, hand.smallBet, hand.bigBet}) &&
+           (!aiLevel || *aiLevel == hand.aiLevel);
+}
+
+} // namespace trelvane

@@ -1,0 +1,142 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "history/statistics_totals.h"
+
+#include "history/hand_text.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace trelvane {
+
+namespace {
+
+inline constexpr PerSeat<const char*> kSeatNames = {
+    {{"You", "Freak", "Geek", "Master", "Champ", "Pinhead"}}};
+
+// "12 (30%)": a count and its share of `of`, whole per cent.
+std::string countAndShare(std::int64_t count, std::int64_t of) {
+    std::string text = std::to_string(count);
+    if (of > 0) {
+        text += " (";
+        text += std::to_string((count * 100 + of / 2) / of);
+        text += "%)";
+    }
+    return text;
+}
+
+// "12 of 40 (30%)"
+std::string countOf(std::int64_t count, std::int64_t of) {
+    std::string text = std::to_string(count);
+    text += " of ";
+    text += std::to_string(of);
+    if (of > 0) {
+        text += " (";
+        text += std::to_string((count * 100 + of / 2) / of);
+        text += "%)";
+    }
+    return text;
+}
+
+// Whole hundredths as a signed decimal: "-1.25", "+0.50".
+std::string hundredthsText(std::int64_t hundredths) {
+    std::string text = hundredths < 0 ? "-" : hundredths > 0 ? "+" : "";
+    const std::int64_t magnitude = std::llabs(hundredths);
+    text += std::to_string(magnitude / 100);
+    text += '.';
+    const std::int64_t cents = magnitude % 100;
+    text += cents < 10 ? "0" : "";
+    text += std::to_string(cents);
+    return text;
+}
+
+std::string signedMoney(std::int64_t amount) {
+    std::string text = amount < 0 ? "-$" : amount > 0 ? "+$" : "$";
+    text += std::to_string(std::llabs(amount));
+    return text;
+}
+
+} // namespace
+
+std::int64_t bigBetHundredths(int net, int bigBet) {
+    if (bigBet <= 0) {
+        return 0;
+    }
+    const std::int64_t scaled = static_cast<std::int64_t>(net) * 100;
+    const std::int64_t half = bigBet / 2;
+    return scaled >= 0 ? (scaled + half) / bigBet : -((-scaled + half) / bigBet);
+}
+
+void StatisticsTotals::add(const HandRecord& hand, const HandFigures& f) {
+    ++hands;
+    wonAtShowdown += f.wonAtShowdown;
+    wonByFolds += f.wonByFolds;
+    folded += f.folded;
+    putMoneyIn += f.putMoneyIn;
+    raisedFirstRound += f.raisedFirstRound;
+    net += f.net;
+    netBigBetHundredths += bigBetHundredths(f.net, hand.bigBet);
+    biggestPotWon = std::max<std::int64_t>(biggestPotWon, f.potWon);
+    for (Seat seat : kOpponents) {
+        const OpponentFigures& o = f.opponents[seat];
+        OpponentTotals& t = opponents[seat];
+        t.hands += o.played;
+        t.facedYourBet += o.facedYourBet;
+        t.foldedToYourBet += o.foldedToYourBet;
+        t.showdowns += o.showdownWithYou;
+        t.youWon += o.youWon;
+        t.itWon += o.itWon;
+        t.split += o.split;
+    }
+}
+
+StatisticsTotals totalsOf(const std::vector<HandRecord>& hands, const HandSelection& selection) {
+    StatisticsTotals totals;
+    for (const HandRecord& hand : hands) {
+        if (handOver(hand) && selection.matches(hand)) {
+            totals.add(hand);
+        }
+    }
+    return totals;
+}
+
+std::vector<StatisticsLine> statisticsLines(const StatisticsTotals& t) {
+    std::vector<StatisticsLine> lines = {
+        {"Hands played", std::to_string(t.hands)},
+        {"Won at the showdown", countAndShare(t.wonAtShowdown, t.hands)},
+        {"Won by folds", countAndShare(t.wonByFolds, t.hands)},
+        {"Folded", countAndShare(t.folded, t.hands)},
+        {"Put money in beyond the ante", countAndShare(t.putMoneyIn, t.hands)},
+        {"Raised in the first round", countAndShare(t.raisedFirstRound, t.hands)},
+        {"Net result", signedMoney(t.net)},
+        {"Big bets per 100 hands",
+         t.hands > 0 ? hundredthsText(t.netBigBetHundredths * 100 / t.hands) : "-"},
+        {"Biggest pot won", moneyText(static_cast<int>(t.biggestPotWon))},
+    };
+    for (Seat seat : kOpponents) {
+        const OpponentTotals& o = t.opponents[seat];
+        std::string value = std::to_string(o.hands);
+        value += o.hands == 1 ? " hand" : " hands";
+        value += ", folded to your bet or raise ";
+        value += countOf(o.foldedToYourBet, o.facedYourBet);
+        value += ", showdowns with you ";
+        value += std::to_string(o.showdowns);
+        value += " (you won ";
+        value += std::to_string(o.youWon);
+        value += ", ";
+        value += kSeatNames[seat];
+        value += " won ";
+        value += std::to_string(o.itWon);
+        value += ", split ";
+        value += std::to_string(o.split);
+        // Another seat may take a showdown the two of them were in.
+        value += ", others won ";
+        value += std::to_string(o.showdowns - o.youWon - o.itWon - o.split);
+        value += ")";
+        lines.push_back({kSeatNames[seat], value});
+    }
+    return lines;
+}
+
+} // namespace trelvane

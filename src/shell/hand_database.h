@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "history/hand_history.h"
+#include "store/day_file_reader.h"
+#include "store/hand_store.h"
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+namespace trelvane {
+
+// Keeps every finished hand in the hand database as well as in its day file,
+// at the same moment. The first time there is no database it reads in the day
+// files already on disk, on a thread of its own. Whatever goes wrong with the
+// database, play and the day files go on; the trouble is one line for the
+// Statistics window.
+class HandDatabase final : public QObject, public HistoryListener {
+    Q_OBJECT
+
+public:
+    // $XDG_DATA_HOME/trelvane/hands.sqlite
+    static QString defaultPath();
+
+    HandDatabase(QString path, QString dayFolder);
+    ~HandDatabase() override;
+
+    const QString& path() const { return path_; }
+    // What is wrong with the database, in one line, or empty. Opens it when
+    // no hand has done so yet.
+    QString problem();
+    bool damaged();
+    // One line for each hand of the day files that could not be read back.
+    const QStringList& unreadable() const { return unreadable_; }
+    // "Reading in the day files: 3 of 40", or empty once done.
+    const QString& readInLine() const { return readInLine_; }
+
+    // Reads in the day files on a thread, when the database asks for it.
+    void startReadIn();
+    // Waits for the reading-in to end; for tests and benchmarks.
+    void waitForReadIn();
+    // Moves a damaged database aside, its bytes as they are, and starts a new
+    // one, into which the day files are read again.
+    bool startAfresh();
+
+    void handUpdated(const HandRecord&) override {}
+    void handEnded(const HandRecord& hand) override;
+
+signals:
+    // A hand was stored, or the day files read in so far were.
+    void handsChanged();
+    // The problem line, the unreadable hands or the reading-in changed.
+    void statusChanged();
+
+private:
+    HandStore& store();
+    void stopReadIn();
+    void readInReported(const ReadInProgress& progress);
+
+    QString path_;
+    QString dayFolder_;
+    std::unique_ptr<HandStore> store_;
+    std::thread reader_;
+    std::atomic<bool> stopReading_ = false;
+    QStringList unreadable_;
+    QString readInLine_;
+    QString readInProblem_;
+    // Once the table has been still for a moment, the database's log is copied
+    // into its file.
+    QTimer checkpointWhenStill_;
+};
+
+} // namespace trelvane

@@ -1,0 +1,100 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "history/hand_figures.h"
+#include "history/hand_history.h"
+#include "history/statistics_totals.h"
+#include "store/hand_statistics.h"
+
+#include <optional>
+#include <vector>
+
+#include <QString>
+#include <QThreadPool>
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+namespace trelvane {
+
+class HandDatabase;
+class StatisticsChart;
+
+// The player's figures over every hand in the database ("All hands") and over
+// the game in play ("This game"), for a chosen variant, limit and AI level,
+// with a chart of each. The database is read on a thread of the window's own;
+// the game's hands come from the history. It only reads: opening it changes
+// nothing on the table.
+class StatisticsWindow final : public QWidget, public HistoryListener {
+    Q_OBJECT
+
+public:
+    StatisticsWindow(const HandHistory& history, HandDatabase& database, QWidget* parent = nullptr);
+    ~StatisticsWindow() override;
+
+    HandSelection selection() const;
+    // Every figure's line as the accessibility tree reads it, "Hands played: 12",
+    // of one scope; and the message lines.
+    QStringList allHandsLines() const;
+    QStringList thisGameLines() const;
+    QStringList messageLines() const;
+    // The database has answered the last question asked of it.
+    bool upToDate() const { return asked_ == answered_; }
+
+    void handUpdated(const HandRecord& hand) override;
+    void handEnded(const HandRecord& hand) override;
+
+public slots:
+    void refresh();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct Answer {
+        std::optional<StatisticsTotals> totals;
+        std::vector<CurvePoint> curve;
+        QString problem;
+    };
+
+    QComboBox* choice(const char* name, const QString& accessibleName, const QStringList& items);
+    // The variant, limit and AI level chosen last, kept between runs.
+    void restoreChoices();
+    void storeChoices() const;
+    QVBoxLayout* scope(const QString& title, std::vector<QLabel*>& lines, QLayout* parent);
+    void askDatabase();
+    void answered(int question, const Answer& answer);
+    void showThisGame();
+    void showMessages();
+    static void showLines(std::vector<QLabel*>& lines, const std::vector<StatisticsLine>& figures);
+    static QStringList texts(const std::vector<QLabel*>& lines);
+
+    const HandHistory& history_;
+    HandDatabase& database_;
+    QComboBox* variant_ = nullptr;
+    QComboBox* limit_ = nullptr;
+    QComboBox* aiLevel_ = nullptr;
+    std::vector<QLabel*> allHands_;
+    std::vector<QLabel*> thisGame_;
+    StatisticsChart* netChart_ = nullptr;
+    StatisticsChart* cashChart_ = nullptr;
+    QLabel* problem_ = nullptr;
+    QPushButton* startAfresh_ = nullptr;
+    QLabel* readIn_ = nullptr;
+    QLabel* unreadable_ = nullptr;
+    QString answerProblem_;
+    // One worker, so that questions are answered in order; the window waits
+    // for it when it goes.
+    QThreadPool pool_;
+    int newestHand_ = 0;
+    int asked_ = 0;
+    int answered_ = 0;
+    bool stale_ = true;
+};
+
+} // namespace trelvane

@@ -1,0 +1,477 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "store/hand_store.h"
+
+#include "eval/hand_names.h"
+#include "history/hand_figures.h"
+#include "history/hand_text.h"
+#include "history/statistics_totals.h"
+#include "store/schema.h"
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <sqlite3.h>
+#include <system_error>
+#include <utility>
+
+namespace trelvane {
+
+namespace {
+
+inline constexpr PerSeat<const char*> kSeatNames = {
+    {{"You", "Freak", "Geek", "Master", "Champ", "Pinhead"}}};
+inline constexpr std::array<const char*, 5> kActionKinds = {"check", "bet", "raise", "call",
+                                                            "fold"};
+
+std::string twoDigits(int value) {
+    std::string text = value < 10 ? "0" : "";
+    return text += std::to_string(value);
+}
+
+std::string fourDigits(int value) {
+    std::string text = std::to_string(value);
+    return std::string(text.size() < 4 ? 4 - text.size() : 0, '0') + text;
+}
+
+const char* variantKey(Variant variant) {
+    return variant == Variant::TexasHoldem ? "holdem" : "stud";
+}
+
+const char* endingKey(HandEnding ending) {
+    switch (ending) {
+    case HandEnding::WonByFolds:
+        return "folds";
+    case HandEnding::Abandoned:
+        return "abandoned";
+    case HandEnding::InPlay:
+    case HandEnding::Showdown:
+        break;
+    }
+    return "showdown";
+}
+
+std::string cardsText(const std::vector<Card>& cards) {
+    std::string text;
+    for (const Card& card : cards) {
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += cardText(card);
+    }
+    return text;
+}
+
+} // namespace
+
+std::string isoTime(const DateTime& t) {
+    std::string text = fourDigits(t.year);
+    text += '-';
+    text += twoDigits(t.month);
+    text += '-';
+    text += twoDigits(t.day);
+    text += 'T';
+    text += twoDigits(t.hour);
+    text += ':';
+    text += twoDigits(t.minute);
+    text += ':';
+    text += twoDigits(t.second);
+    const int minutes = std::abs(t.utcOffset) / 60;
+    text += t.utcOffset < 0 ? '-' : '+';
+    text += twoDigits(minutes / 60);
+    text += ':';
+    text += twoDigits(minutes % 60);
+    return text;
+}
+
+struct HandStore::Statements {
+    explicit Statements(Database& db)
+        : find(db, "SELECT 1 FROM hands WHERE started_at = ?1 AND number = ?2 AND text = ?3"),
+          hand(db, "INSERT INTO hands (number, started_at, variant, ante, small_bet, big_bet, "
+                   "ai_level, first_of_game, abandoned, ending, pot, lost, net, won_showdown, "
+                   "won_folds, folded, put_money_in, raised_first, pot_won, source, text) "
+                   "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, "
+                   "?16, ?17, ?18, ?19, ?20, ?21)"),
+          seat(db, "INSERT INTO seats (hand, seat, player, dealt_in, cash_before, put_in, "
+                   "collected, folded_round, shown, hand_name, faced_your_bet, folded_to_you, "
+                   "showdown_with_you) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, "
+                   "?13)"),
+          action(db, "INSERT INTO actions (hand, seq, round, seat, kind, amount) "
+                     "VALUES (?1, ?2, ?3, ?4, ?5, ?6)"),
+          totals(db, "INSERT INTO totals VALUES (?1, ?2, ?3, ?4, ?5, 1, ?6, ?7, ?8, ?9, ?10, ?11, "
+                     "?12, ?13) ON CONFLICT DO UPDATE SET hands = hands + 1, "
+                     "won_showdown = won_showdown + excluded.won_showdown, "
+                     "won_folds = won_folds + excluded.won_folds, "
+                     "folded = folded + excluded.folded, "
+                     "put_money_in = put_money_in + excluded.put_money_in, "
+                     "raised_first = raised_first + excluded.raised_first, "
+                     "net = net + excluded.net, "
+                     "net_big_bets_x100 = net_big_bets_x100 + excluded.net_big_bets_x100, "
+                     "biggest_pot_won = max(biggest_pot_won, excluded.biggest_pot_won)"),
+          opponent(db, "INSERT INTO opponent_totals VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, "
+                       "?10, ?11, ?12, ?13) ON CONFLICT DO UPDATE SET "
+                       "hands = hands + excluded.hands, "
+                       "faced_your_bet = faced_your_bet + excluded.faced_your_bet, "
+                       "folded_to_you = folded_to_you + excluded.folded_to_you, "
+                       "showdowns = showdowns + excluded.showdowns, "
+                       "you_won = you_won + excluded.you_won, "
+                       "it_won = it_won + excluded.it_won, split = split + excluded.split") {}
+
+    bool ok() const {
+        return find.ok() && hand.ok() && seat.ok() && action.ok() && totals.ok() && opponent.ok();
+    }
+
+    Statement find;
+    Statement hand;
+    Statement seat;
+    Statement action;
+    Statement totals;
+    Statement opponent;
+};
+
+HandStore::HandStore(std::string path) : path_(std::move(path)) {
+    open();
+}
+
+HandStore::~HandStore() {
+    if (checkpointer_.joinable()) {
+        checkpointer_.join();
+    }
+    statements_.reset();
+}
+
+void HandStore::open() {
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
+    db_ = Database(path_, Database::Mode::ReadWrite);
+    if (!db_.isOpen()) {
+        fail("the game could not open it");
+        return;
+    }
+    db_.setBusyTimeout(kBusyTimeoutMs);
+    // Reading the header first tells a damaged file before anything is written.
+    if (!readsHeader()) {
+        fail("the game could not open it");
+        return;
+    }
+    // Pages that hold several hand texts each waste little room between them;
+    // a file that already has tables keeps its own size.
+    db_.run("PRAGMA page_size = 16384");
+    if (db_.readOnly()) {
+        fault_ = DatabaseFault::ReadOnly;
+        problem_ = "The hand database " + path_ + " is read-only";
+        return;
+    }
+    if (!walMode()) {
+        fail("the game could not open it");
+        return;
+    }
+    // In WAL mode a commit at NORMAL is safe from a crash of the program; only
+    // the last hands could be lost if the whole computer went down. The log is
+    // copied into the file when the owner asks (checkpointInBackground), not
+    // by a commit.
+    if (!db_.run("PRAGMA synchronous = NORMAL") || !db_.run("PRAGMA wal_autocheckpoint = 0")) {
+        fail("the game could not open it");
+        return;
+    }
+    // After the pragma, which would take the hook away again.
+    sqlite3_wal_hook(db_.handle(), &HandStore::logWritten, this);
+    switch (migrate(db_)) {
+    case SchemaResult::Created:
+        created_ = true;
+        break;
+    case SchemaResult::Ready:
+        break;
+    case SchemaResult::Newer:
+        fault_ = DatabaseFault::Newer;
+        problem_ = "The hand database " + path_ +
+                   " was written by a newer version of the game and is left as it is";
+        return;
+    case SchemaResult::Failed:
+        fail("the game could not open it");
+        return;
+    }
+    statements_ = std::make_unique<Statements>(db_);
+    if (!statements_->ok()) {
+        statements_.reset();
+        fail("the game could not open it");
+    }
+}
+
+bool HandStore::readsHeader() {
+    Statement probe(db_, "PRAGMA user_version");
+    return probe.step() || probe.done();
+}
+
+bool HandStore::walMode() {
+    Statement wal(db_, "PRAGMA journal_mode = WAL");
+    return wal.step() && wal.text(0) == "wal";
+}
+
+void HandStore::fail(const std::string& what) {
+    fault_ = db_.isOpen() ? faultOf(db_.code()) : DatabaseFault::Other;
+    switch (fault_) {
+    case DatabaseFault::Damaged:
+        problem_ = "The hand database is damaged: " + db_.message() + " (" + path_ + ")";
+        break;
+    case DatabaseFault::ReadOnly:
+        problem_ = "The hand database " + path_ + " is read-only";
+        break;
+    case DatabaseFault::Locked:
+        problem_ = "The hand database was locked by another program for too long: " + what;
+        break;
+    case DatabaseFault::None:
+    case DatabaseFault::Newer:
+    case DatabaseFault::Other:
+        fault_ = DatabaseFault::Other;
+        problem_ = "The hand database " + path_ + " cannot be used: " + db_.message();
+        break;
+    }
+}
+
+int HandStore::logWritten(void* store, sqlite3*, const char*, int pages) {
+    static_cast<HandStore*>(store)->logPages_ = pages;
+    return SQLITE_OK;
+}
+
+// Writes that never give the background a pause, as the reading-in of day
+// files, would let the log grow without end: past ten times its size the
+// writer copies it itself, between its own writes.
+void HandStore::boundLog() {
+    if (logPages_ < 10 * kCheckpointPages || checkpointing_) {
+        return;
+    }
+    if (checkpointer_.joinable()) {
+        checkpointer_.join();
+    }
+    db_.run("PRAGMA wal_checkpoint(PASSIVE)");
+}
+
+// A passive checkpoint never waits for a reader or a writer: whatever it
+// cannot copy now the next one does, and the log starts afresh once one has
+// copied it all between two writes.
+void HandStore::checkpointInBackground() {
+    if (logPages_ < kCheckpointPages || checkpointing_) {
+        return;
+    }
+    if (checkpointer_.joinable()) {
+        checkpointer_.join();
+    }
+    checkpointing_ = true;
+    checkpointer_ = std::thread([this, path = path_] {
+        Database db(path, Database::Mode::ReadWrite);
+        if (db.isOpen()) {
+            db.setBusyTimeout(kBusyTimeoutMs);
+            db.run("PRAGMA wal_checkpoint(PASSIVE)");
+        }
+        checkpointing_ = false;
+    });
+}
+
+bool HandStore::needsReadIn() {
+    if (!statements_) {
+        return false;
+    }
+    Statement state(db_, "SELECT value FROM meta WHERE key = 'read_in'");
+    return state.step() && state.text(0) != "done";
+}
+
+void HandStore::markReadIn() {
+    if (statements_) {
+        db_.run("UPDATE meta SET value = 'done' WHERE key = 'read_in'");
+    }
+}
+
+bool HandStore::store(const HandRecord& hand, std::string_view text) {
+    // Another copy of the game may have held the file while this one opened it.
+    if (!statements_ && fault_ == DatabaseFault::Locked) {
+        fault_ = DatabaseFault::None;
+        problem_.clear();
+        open();
+    }
+    waiting_.push_back(StoredHand{hand, std::string(text), {}});
+    // A file that cannot be written keeps nothing waiting: the day file has it.
+    if (!statements_ || (fault_ != DatabaseFault::None && fault_ != DatabaseFault::Locked)) {
+        waiting_.clear();
+        return false;
+    }
+    if (storeAll(waiting_) < 0) {
+        if (fault_ != DatabaseFault::Locked) {
+            waiting_.clear();
+        }
+        return false;
+    }
+    waiting_.clear();
+    fault_ = DatabaseFault::None;
+    problem_.clear();
+    return true;
+}
+
+int HandStore::storeAll(std::span<const StoredHand> hands) {
+    if (!statements_) {
+        return -1;
+    }
+    Transaction transaction(db_);
+    int stored = 0;
+    bool ok = transaction.begun();
+    for (std::size_t i = 0; ok && i < hands.size(); ++i) {
+        if (alreadyThere(hands[i])) {
+            continue;
+        }
+        ok = insert(hands[i]);
+        stored += ok;
+    }
+    if (!ok || !transaction.commit()) {
+        const std::size_t kept = waiting_.size();
+        fail(kept > 1 ? std::to_string(kept) + " hands wait to be stored"
+                      : "a hand waits to be stored");
+        return -1;
+    }
+    boundLog();
+    return stored;
+}
+
+void HandStore::writeWithoutCommit(std::span<const StoredHand> hands) {
+    if (!statements_ || !db_.run("BEGIN IMMEDIATE")) {
+        return;
+    }
+    for (const StoredHand& hand : hands) {
+        insert(hand);
+    }
+    statements_.reset();
+    db_.close();
+    fault_ = DatabaseFault::Other;
+    problem_ = "The connection to the hand database was dropped";
+}
+
+bool HandStore::alreadyThere(const StoredHand& hand) {
+    Statement& find = statements_->find;
+    find.bind(1, isoTime(hand.record.dealtAt)).bind(2, hand.record.number).bind(3, hand.text);
+    const bool found = find.step();
+    find.reset();
+    return found;
+}
+
+bool HandStore::insert(const StoredHand& hand) {
+    const HandFigures figures = handFigures(hand.record);
+    return insertHand(hand, figures) && addToTotals(hand.record, figures);
+}
+
+bool HandStore::insertHand(const StoredHand& stored, const HandFigures& f) {
+    const HandRecord& hand = stored.record;
+    const std::string level = aiLevelName(hand.aiLevel);
+    Statement& row = statements_->hand;
+    row.bind(1, hand.number)
+        .bind(2, isoTime(hand.dealtAt))
+        .bind(3, variantKey(hand.variant))
+        .bind(4, hand.ante)
+        .bind(5, hand.smallBet)
+        .bind(6, hand.bigBet);
+    level.empty() ? row.bindNull(7) : row.bind(7, level);
+    row.bind(8, hand.firstOfGame)
+        .bind(9, hand.ending == HandEnding::Abandoned)
+        .bind(10, endingKey(hand.ending))
+        .bind(11, hand.pot)
+        .bind(12, hand.lost)
+        .bind(13, f.net)
+        .bind(14, f.wonAtShowdown)
+        .bind(15, f.wonByFolds)
+        .bind(16, f.folded)
+        .bind(17, f.putMoneyIn)
+        .bind(18, f.raisedFirstRound)
+        .bind(19, f.potWon);
+    stored.source.empty() ? row.bindNull(20) : row.bind(20, stored.source);
+    row.bind(21, stored.text);
+    if (!row.execute()) {
+        return false;
+    }
+    const std::int64_t id = db_.lastInsertId();
+
+    Statement& seat = statements_->seat;
+    for (Seat s : kAllSeats) {
+        const OpponentFigures& o = f.opponents[s];
+        const Street* folded = foldedOn(hand, s);
+        const ShownHand* shown = nullptr;
+        for (const ShownHand& h : hand.shown) {
+            shown = h.seat == s ? &h : shown;
+        }
+        seat.bind(1, id)
+            .bind(2, static_cast<int>(indexOf(s)) + 1)
+            .bind(3, kSeatNames[s])
+            .bind(4, hand.dealtIn[s])
+            .bind(5, hand.cashBefore[s])
+            .bind(6, putIn(hand, s))
+            .bind(7, hand.collected[s]);
+        folded ? seat.bind(8, folded->round) : seat.bindNull(8);
+        if (shown) {
+            seat.bind(9, cardsText(shown->cards)).bind(10, handName(shown->value));
+        } else {
+            seat.bindNull(9).bindNull(10);
+        }
+        seat.bind(11, o.facedYourBet).bind(12, o.foldedToYourBet).bind(13, o.showdownWithYou);
+        if (!seat.execute()) {
+            return false;
+        }
+    }
+
+    Statement& action = statements_->action;
+    int seq = 0;
+    for (const Street& street : hand.streets) {
+        for (const RecordedAction& a : street.actions) {
+            action.bind(1, id)
+                .bind(2, ++seq)
+                .bind(3, street.round)
+                .bind(4, static_cast<int>(indexOf(a.seat)) + 1)
+                .bind(5, kActionKinds[static_cast<std::size_t>(a.kind)])
+                .bind(6, a.amount);
+            if (!action.execute()) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool HandStore::addToTotals(const HandRecord& hand, const HandFigures& f) {
+    const std::string level = aiLevelName(hand.aiLevel);
+    auto bindKey = [&](Statement& s) {
+        s.bind(1, variantKey(hand.variant))
+            .bind(2, hand.ante)
+            .bind(3, hand.smallBet)
+            .bind(4, hand.bigBet)
+            .bind(5, level);
+    };
+    Statement& totals = statements_->totals;
+    bindKey(totals);
+    totals.bind(6, f.wonAtShowdown)
+        .bind(7, f.wonByFolds)
+        .bind(8, f.folded)
+        .bind(9, f.putMoneyIn)
+        .bind(10, f.raisedFirstRound)
+        .bind(11, f.net)
+        .bind(12, bigBetHundredths(f.net, hand.bigBet))
+        .bind(13, f.potWon);
+    if (!totals.execute()) {
+        return false;
+    }
+    Statement& opponent = statements_->opponent;
+    for (Seat s : kOpponents) {
+        const OpponentFigures& o = f.opponents[s];
+        bindKey(opponent);
+        opponent.bind(6, static_cast<int>(indexOf(s)) + 1)
+            .bind(7, o.played)
+            .bind(8, o.facedYourBet)
+            .bind(9, o.foldedToYourBet)
+            .bind(10, o.showdownWithYou)
+            .bind(11, o.youWon)
+            .bind(12, o.itWon)
+            .bind(13, o.split);
+        if (!opponent.execute()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace trelvane

@@ -1,0 +1,107 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "history/hand_figures.h"
+#include "history/hand_record.h"
+#include "store/database.h"
+
+#include <atomic>
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace trelvane {
+
+// A finished hand as it goes into the database: its record, its text as the
+// day file holds it, and the day file it was read in from (empty for a hand
+// stored as it was played).
+struct StoredHand {
+    HandRecord record;
+    std::string text;
+    std::string source;
+};
+
+// The hand database, one SQLite file: every finished hand in one short
+// transaction of its own, in WAL mode so that other programs may read it while
+// the game runs and a kill loses at most the hand in play. A file that is
+// damaged, read-only or of a later version is never written; a lock held too
+// long by another program keeps the hand back for the next write.
+class HandStore {
+public:
+    // How long a write waits for another program's lock.
+    static constexpr int kBusyTimeoutMs = 500;
+    // Pages of the log worth copying into the file.
+    static constexpr int kCheckpointPages = 1000;
+
+    explicit HandStore(std::string path);
+    ~HandStore();
+    HandStore(const HandStore&) = delete;
+    HandStore& operator=(const HandStore&) = delete;
+
+    const std::string& path() const { return path_; }
+    DatabaseFault fault() const { return fault_; }
+    // One line for the player about what is wrong, or empty.
+    const std::string& problem() const { return problem_; }
+    // This opening made the tables.
+    bool created() const { return created_; }
+
+    // The day files from before the database are not all read in yet.
+    bool needsReadIn();
+    void markReadIn();
+
+    // Stores the hand, after any that a lock kept back. False when it could not.
+    bool store(const HandRecord& hand, std::string_view text);
+    // Stores the hands in one transaction; one already there is left out.
+    // The number stored, or -1 when none could be.
+    int storeAll(std::span<const StoredHand> hands);
+    // Hands a lock kept back, to be stored with the next one.
+    std::size_t waiting() const { return waiting_.size(); }
+
+    // Copies the log into the file on a thread of the store's own, when it
+    // has grown enough: to be called when nobody is waiting for the game, so
+    // that the copying never slows a click.
+    void checkpointInBackground();
+
+    // Writes the hands in a transaction that is never committed and lets the
+    // connection go: the tests' way to cut a write short, as a kill would.
+    void writeWithoutCommit(std::span<const StoredHand> hands);
+
+    Database& database() { return db_; }
+
+private:
+    struct Statements;
+
+    void open();
+    bool readsHeader();
+    bool walMode();
+    bool insert(const StoredHand& hand);
+    bool insertHand(const StoredHand& hand, const HandFigures& figures);
+    bool alreadyThere(const StoredHand& hand);
+    bool addToTotals(const HandRecord& hand, const HandFigures& figures);
+    void fail(const std::string& what);
+    void boundLog();
+    static int logWritten(void* store, struct sqlite3* db, const char* name, int pages);
+
+    std::string path_;
+    Database db_;
+    std::unique_ptr<Statements> statements_;
+    DatabaseFault fault_ = DatabaseFault::None;
+    std::string problem_;
+    bool created_ = false;
+    std::vector<StoredHand> waiting_;
+    int logPages_ = 0;
+    std::thread checkpointer_;
+    std::atomic<bool> checkpointing_ = false;
+};
+
+// The start of a hand as the database keeps it: local time with its offset,
+// "2026-12-22T14:03:11+01:00".
+std::string isoTime(const DateTime& time);
+
+} // namespace trelvane

@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "store/database.h"
+
+namespace trelvane {
+
+// The version of the tables this program writes (PRAGMA user_version).
+inline constexpr int kSchemaVersion = 1;
+
+enum class SchemaResult { Ready, Created, Newer, Failed };
+
+// Brings the tables up to this program's version, each step in its own
+// transaction: a new file gets them all (Created), an older one its missing
+// steps. A file of a later version is left as it is (Newer).
+SchemaResult migrate(Database& db);
+
+} // namespace trelvane
