@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "history/hand_text.h"
-#include "seeded_random.h"
 #include "shell/application.h"
 #include "shell/hand_files.h"
 #include "shell/history_window.h"
 #include "shell/ini_settings_store.h"
 #include "shell/main_menu.h"
 #include "shell/tform1.h"
+#include "side_window_run.h"
 
 #include <memory>
 #include <string>
@@ -31,32 +31,6 @@ using namespace trelvane;
 
 namespace {
 
-class Silence final : public SoundPlayer {
-public:
-    void play(Sound, bool) override {}
-};
-
-// The program's kind of generator with a fixed seed, counting its draws.
-class CountedRandom final : public RandomSource {
-public:
-    int next() override {
-        ++draws;
-        return seeded.next();
-    }
-    void seed(std::int64_t seconds) override { seeded.seed(seconds); }
-
-    testing::SeededRandom seeded{20261222u};
-    int draws = 0;
-};
-
-// A main window of its own settings and data folders.
-struct Run {
-    IniSettingsStore settings;
-    Silence sounds;
-    CountedRandom random;
-    TForm1 window{settings, sounds, random};
-};
-
 QString readAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -68,19 +42,20 @@ class HistoryWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> config_;
-    std::unique_ptr<QTemporaryDir> data_;
-    std::unique_ptr<Run> run_;
+    side_window::PrivateFolders folders_;
+    std::unique_ptr<side_window::Run> run_;
 
     TForm1& window() { return run_->window; }
     QPushButton* button(const char* name) {
         return window().findChild<QPushButton*>(QLatin1String(name));
     }
     HistoryWindow* history() { return window().findChild<HistoryWindow*>(); }
-    QString handsFolder() const { return data_->filePath(QStringLiteral("trelvane/hands")); }
+    QString handsFolder() const {
+        return folders_.data().filePath(QStringLiteral("trelvane/hands"));
+    }
 
     void start() {
-        run_ = std::make_unique<Run>();
+        run_ = std::make_unique<side_window::Run>(20261222u);
         window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
     }
@@ -102,36 +77,12 @@ private:
         return text;
     }
 
-    // Every label, button and menu item of the table as it stands.
-    QStringList tableShows() {
-        QStringList shown;
-        for (const QLabel* label : window().findChildren<QLabel*>()) {
-            if (label->window() == &window()) {
-                shown << label->objectName() + "=" + label->text() + "@" +
-                             QString::number(label->x());
-            }
-        }
-        for (const QPushButton* b : window().findChildren<QPushButton*>()) {
-            if (b->window() == &window()) {
-                shown << b->objectName() + "=" + b->text() + (b->isEnabled() ? "+" : "-");
-            }
-        }
-        for (const QAction* a : window().menuBar()->findChildren<QAction*>()) {
-            shown << a->objectName() + (a->isChecked() ? "*" : "") + (a->isEnabled() ? "+" : "-");
-        }
-        return shown;
-    }
+    QStringList tableShows() { return side_window::tableShows(window()); }
 
 private slots:
     void initTestCase() { configureApplication(*qApp); }
 
-    void init() {
-        config_ = std::make_unique<QTemporaryDir>();
-        data_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(config_->isValid() && data_->isValid());
-        qputenv("XDG_CONFIG_HOME", config_->path().toLocal8Bit());
-        qputenv("XDG_DATA_HOME", data_->path().toLocal8Bit());
-    }
+    void init() { folders_.renew(); }
     void cleanup() { run_.reset(); }
 
     void theHistoryStandsBeforeHelpAndOpensWithH() {
@@ -213,10 +164,10 @@ private slots:
                           Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), textOfTheRun());
 
-        const QString saved = data_->filePath(QStringLiteral("saved.txt"));
+        const QString saved = folders_.data().filePath(QStringLiteral("saved.txt"));
         QVERIFY(history()->saveTo(saved));
         QCOMPARE(readAll(saved), textOfTheRun());
-        QVERIFY(!history()->saveTo(data_->path())); // a folder is no file
+        QVERIFY(!history()->saveTo(folders_.data().path())); // a folder is no file
     }
 
     void everyFinishedHandIsKeptInTheFileOfItsDay() {
@@ -241,7 +192,7 @@ private slots:
 
     void aRefusedWriteShowsItsLineAndPlayGoesOn() {
         // A file where the folder should be: nothing can be written there, even as root.
-        QVERIFY(QDir().mkpath(data_->filePath(QStringLiteral("trelvane"))));
+        QVERIFY(QDir().mkpath(folders_.data().filePath(QStringLiteral("trelvane"))));
         QFile blocker(handsFolder());
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();

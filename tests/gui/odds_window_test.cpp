@@ -4,13 +4,13 @@
 #include "modal_answers.h"
 #include "odds/hand_so_far.h"
 #include "odds/odds_engine.h"
-#include "seeded_random.h"
 #include "shell/application.h"
 #include "shell/ini_settings_store.h"
 #include "shell/main_menu.h"
 #include "shell/odds_situation.h"
 #include "shell/odds_window.h"
 #include "shell/tform1.h"
+#include "side_window_run.h"
 
 #include <memory>
 #include <vector>
@@ -30,31 +30,6 @@ using namespace trelvane;
 
 namespace {
 
-class Silence final : public SoundPlayer {
-public:
-    void play(Sound, bool) override {}
-};
-
-// The program's kind of generator with a fixed seed, counting its draws.
-class CountedRandom final : public RandomSource {
-public:
-    int next() override {
-        ++draws;
-        return seeded.next();
-    }
-    void seed(std::int64_t seconds) override { seeded.seed(seconds); }
-
-    testing::SeededRandom seeded{20261224u};
-    int draws = 0;
-};
-
-struct Run {
-    IniSettingsStore settings;
-    Silence sounds;
-    CountedRandom random;
-    TForm1 window{settings, sounds, random};
-};
-
 // Figures take a moment on a slow or busy machine; nothing here is timed.
 constexpr int kPatience = 60000;
 
@@ -71,9 +46,8 @@ class OddsWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> config_;
-    std::unique_ptr<QTemporaryDir> data_;
-    std::unique_ptr<Run> run_;
+    side_window::PrivateFolders folders_;
+    std::unique_ptr<side_window::Run> run_;
 
     TForm1& window() { return run_->window; }
     const TableState& table() { return window().game().state(); }
@@ -96,7 +70,7 @@ private:
     }
 
     void start() {
-        run_ = std::make_unique<Run>();
+        run_ = std::make_unique<side_window::Run>(20261224u);
         window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
     }
@@ -130,25 +104,7 @@ private:
         return q;
     }
 
-    // Every label, button and menu item of the table as it stands.
-    QStringList tableShows() {
-        QStringList shown;
-        for (const QLabel* label : window().findChildren<QLabel*>()) {
-            if (label->window() == &window()) {
-                shown << label->objectName() + "=" + label->text() + "@" +
-                             QString::number(label->x());
-            }
-        }
-        for (const QPushButton* b : window().findChildren<QPushButton*>()) {
-            if (b->window() == &window()) {
-                shown << b->objectName() + "=" + b->text() + (b->isEnabled() ? "+" : "-");
-            }
-        }
-        for (const QAction* a : window().menuBar()->findChildren<QAction*>()) {
-            shown << a->objectName() + (a->isChecked() ? "*" : "") + (a->isEnabled() ? "+" : "-");
-        }
-        return shown;
-    }
+    QStringList tableShows() { return side_window::tableShows(window()); }
 
     // Three hands of checks, calls and a fold, with what the table shows and
     // the draws taken after every click.
@@ -173,13 +129,7 @@ private:
 private slots:
     void initTestCase() { configureApplication(*qApp); }
 
-    void init() {
-        config_ = std::make_unique<QTemporaryDir>();
-        data_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(config_->isValid() && data_->isValid());
-        qputenv("XDG_CONFIG_HOME", config_->path().toLocal8Bit());
-        qputenv("XDG_DATA_HOME", data_->path().toLocal8Bit());
-    }
+    void init() { folders_.renew(); }
     void cleanup() { run_.reset(); }
 
     void theOddsStandRightAfterHistoryAndOpenWithO() {
@@ -393,10 +343,10 @@ private slots:
         QTest::qWait(50);
         QVERIFY(!odds());
         // Nothing of it goes into the game's own settings file.
-        QFile settings(config_->filePath(QStringLiteral("trelvane/holdem.ini")));
+        QFile settings(folders_.config().filePath(QStringLiteral("trelvane/holdem.ini")));
         QVERIFY(settings.open(QIODevice::ReadOnly));
         QVERIFY(!settings.readAll().contains("Odds"));
-        QVERIFY(QFile::exists(config_->filePath(QStringLiteral("trelvane/trelvane.ini"))));
+        QVERIFY(QFile::exists(folders_.config().filePath(QStringLiteral("trelvane/trelvane.ini"))));
     }
 
     void theSituationHoldsOnlyWhatTheTableShowed() {

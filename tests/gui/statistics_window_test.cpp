@@ -3,7 +3,6 @@
 
 #include "history/hand_text.h"
 #include "modal_answers.h"
-#include "seeded_random.h"
 #include "shell/application.h"
 #include "shell/hand_database.h"
 #include "shell/ini_settings_store.h"
@@ -11,6 +10,7 @@
 #include "shell/statistics_chart.h"
 #include "shell/statistics_window.h"
 #include "shell/tform1.h"
+#include "side_window_run.h"
 
 #include <memory>
 #include <string>
@@ -31,36 +31,6 @@
 using namespace trelvane;
 
 namespace {
-
-class Silence final : public SoundPlayer {
-public:
-    void play(Sound, bool) override {}
-};
-
-// The program's kind of generator with a fixed seed, counting its draws.
-class CountedRandom final : public RandomSource {
-public:
-    int next() override {
-        ++draws;
-        return seeded.next();
-    }
-    void seed(std::int64_t seconds) override { seeded.seed(seconds); }
-
-    explicit CountedRandom(std::uint32_t seed) : seeded(seed) {}
-
-    testing::SeededRandom seeded;
-    int draws = 0;
-};
-
-// A main window whose every draw is fixed by `seed`.
-struct Run {
-    explicit Run(std::uint32_t seed) : random(seed) {}
-
-    IniSettingsStore settings;
-    Silence sounds;
-    CountedRandom random;
-    TForm1 window{settings, sounds, random};
-};
 
 QByteArray readAll(const QString& path) {
     QFile file(path);
@@ -86,9 +56,8 @@ class StatisticsWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> config_;
-    std::unique_ptr<QTemporaryDir> data_;
-    std::unique_ptr<Run> run_;
+    side_window::PrivateFolders folders_;
+    std::unique_ptr<side_window::Run> run_;
 
     TForm1& window() { return run_->window; }
     QPushButton* button(const char* name) {
@@ -96,14 +65,15 @@ private:
     }
     StatisticsWindow* statistics() { return window().findChild<StatisticsWindow*>(); }
     QString databasePath() const {
-        return data_->filePath(QStringLiteral("trelvane/hands.sqlite"));
+        return folders_.data().filePath(QStringLiteral("trelvane/hands.sqlite"));
     }
     QString dayFile(const char* day) const {
-        return data_->filePath(QStringLiteral("trelvane/hands/%1.txt").arg(QLatin1String(day)));
+        return folders_.data().filePath(
+            QStringLiteral("trelvane/hands/%1.txt").arg(QLatin1String(day)));
     }
 
     void start(std::uint32_t seed = 20261223u) {
-        run_ = std::make_unique<Run>(seed);
+        run_ = std::make_unique<side_window::Run>(seed);
         window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
     }
@@ -130,35 +100,12 @@ private:
                QString::fromStdString(moneyText(net));
     }
 
-    QStringList tableShows() {
-        QStringList shown;
-        for (const QLabel* label : window().findChildren<QLabel*>()) {
-            if (label->window() == &window()) {
-                shown << label->objectName() + "=" + label->text() + "@" +
-                             QString::number(label->x());
-            }
-        }
-        for (const QPushButton* b : window().findChildren<QPushButton*>()) {
-            if (b->window() == &window()) {
-                shown << b->objectName() + "=" + b->text() + (b->isEnabled() ? "+" : "-");
-            }
-        }
-        for (const QAction* a : window().menuBar()->findChildren<QAction*>()) {
-            shown << a->objectName() + (a->isChecked() ? "*" : "") + (a->isEnabled() ? "+" : "-");
-        }
-        return shown;
-    }
+    QStringList tableShows() { return side_window::tableShows(window()); }
 
 private slots:
     void initTestCase() { configureApplication(*qApp); }
 
-    void init() {
-        config_ = std::make_unique<QTemporaryDir>();
-        data_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(config_->isValid() && data_->isValid());
-        qputenv("XDG_CONFIG_HOME", config_->path().toLocal8Bit());
-        qputenv("XDG_DATA_HOME", data_->path().toLocal8Bit());
-    }
+    void init() { folders_.renew(); }
     void cleanup() { run_.reset(); }
 
     void itStandsAfterHistoryAndOddsAndOpensWithS() {
