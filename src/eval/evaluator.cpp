@@ -4,6 +4,7 @@
 #include "eval/evaluator.h"
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -190,6 +191,16 @@ Evaluation evaluateCards(const std::array<Card, 7>& cards, int bettingRound) {
         e.flushDraw = false;
     }
     return e;
+}
+
+int valueOfKnownCards(std::span<const Card> cards) {
+    // All different, none -1 and no two one apart.
+    constexpr std::array<int, 7> kPlaceholders = {-10, -20, -30, -40, -50, -60, -70};
+    std::array<Card, 7> slots{};
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        slots[i] = i < cards.size() ? cards[i] : Card{kPlaceholders[i], kPlaceholders[i]};
+    }
+    return evaluateCards(slots, 0).value;
 }
 
 } // namespace trelvane

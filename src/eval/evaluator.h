@@ -6,6 +6,7 @@
 #include "table/card.h"
 
 #include <array>
+#include <span>
 
 namespace trelvane {
 
@@ -35,5 +36,9 @@ struct Evaluation {
 // suit and rank, all different, none -1, no two one apart). In betting round 4
 // the straight and flush draws no longer count and come back clear.
 Evaluation evaluateCards(const std::array<Card, 7>& cards, int bettingRound);
+
+// The value of the cards known so far, the first seven of them: the slots
+// still empty hold placeholders, which make nothing.
+int valueOfKnownCards(std::span<const Card> cards);
 
 } // namespace trelvane

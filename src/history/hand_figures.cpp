@@ -3,8 +3,6 @@
 
 #include "history/hand_figures.h"
 
-#include <algorithm>
-
 namespace trelvane {
 
 namespace {
@@ -15,11 +13,6 @@ bool isMoney(ActionKind kind) {
 
 bool isAggression(ActionKind kind) {
     return kind == ActionKind::Bet || kind == ActionKind::Raise;
-}
-
-bool wasShown(const HandRecord& hand, Seat seat) {
-    return std::any_of(hand.shown.begin(), hand.shown.end(),
-                       [seat](const ShownHand& s) { return s.seat == seat; });
 }
 
 // Each opponent's answers to the human's bets and raises, street by street.
@@ -43,12 +36,12 @@ void countAnswers(const HandRecord& hand, HandFigures& figures) {
 }
 
 void countShowdowns(const HandRecord& hand, HandFigures& figures) {
-    if (hand.ending != HandEnding::Showdown || !wasShown(hand, Seat::You)) {
+    if (hand.ending != HandEnding::Showdown || !shownHandOf(hand, Seat::You)) {
         return;
     }
     const bool youPaid = hand.collected[Seat::You] > 0;
     for (Seat seat : kOpponents) {
-        if (!wasShown(hand, seat)) {
+        if (!shownHandOf(hand, seat)) {
             continue;
         }
         OpponentFigures& o = figures.opponents[seat];

@@ -6,6 +6,7 @@
 #include "eval/evaluator.h"
 #include "eval/hand_names.h"
 #include "history/hand_text.h"
+#include "history/hand_words.h"
 
 #include <algorithm>
 #include <array>
@@ -19,17 +20,7 @@ namespace trelvane {
 
 namespace {
 
-inline constexpr std::string_view kHandStart = "Trelvane Hand #";
-inline constexpr std::string_view kRankLetters = "23456789TJQKA";
-inline constexpr std::string_view kSuitLetters = "cdhs";
-inline constexpr PerSeat<std::string_view> kSeatNames = {
-    {{"You", "Freak", "Geek", "Master", "Champ", "Pinhead"}}};
-inline constexpr std::array<std::string_view, 2> kVariantNames = {"Hold'em Limit",
-                                                                  "7 Card Stud Limit"};
-inline constexpr std::array<std::string_view, 5> kHoldemStreets = {"", "HOLE CARDS", "FLOP", "TURN",
-                                                                   "RIVER"};
-inline constexpr std::array<std::string_view, 6> kStudStreets = {
-    "", "3rd STREET", "4th STREET", "5th STREET", "6th STREET", "7th STREET"};
+using namespace hand_words;
 
 // Takes `prefix` off the front of `text` when it is there.
 bool take(std::string_view& text, std::string_view prefix) {
@@ -383,22 +374,11 @@ private:
         return true;
     }
 
-    // A hand without a name is valued from its cards and the board, the
-    // missing slots filled with placeholders as the evaluator takes them.
+    // A hand without a name is valued from its cards and the board.
     int valueOfCards(const std::vector<Card>& cards) const {
-        std::array<Card, 7> slots{};
-        std::size_t next = 0;
-        for (const std::vector<Card>* part : {&cards, &board_}) {
-            for (const Card& card : *part) {
-                if (next < slots.size()) {
-                    slots[next++] = card;
-                }
-            }
-        }
-        for (int placeholder = -2; next < slots.size(); placeholder -= 3) {
-            slots[next++] = Card{placeholder, placeholder};
-        }
-        return evaluateCards(slots, 5).value;
+        std::vector<Card> known(cards);
+        known.insert(known.end(), board_.begin(), board_.end());
+        return valueOfKnownCards(known);
     }
 
     bool settle() {

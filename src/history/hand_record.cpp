@@ -37,6 +37,12 @@ const Street* foldedOn(const HandRecord& hand, Seat seat) {
     return nullptr;
 }
 
+const ShownHand* shownHandOf(const HandRecord& hand, Seat seat) {
+    const auto it = std::find_if(hand.shown.begin(), hand.shown.end(),
+                                 [seat](const ShownHand& shown) { return shown.seat == seat; });
+    return it == hand.shown.end() ? nullptr : &*it;
+}
+
 bool handOver(const HandRecord& hand) {
     return hand.ending != HandEnding::InPlay;
 }

@@ -87,6 +87,8 @@ int putIn(const HandRecord& hand, Seat seat);
 int netResult(const HandRecord& hand, Seat seat);
 // The street on which the seat folded, or null.
 const Street* foldedOn(const HandRecord& hand, Seat seat);
+// What the seat showed at the showdown, or null.
+const ShownHand* shownHandOf(const HandRecord& hand, Seat seat);
 bool handOver(const HandRecord& hand);
 // The offset from UTC that local time had, or will have, at `time`; what a
 // hand written without its offset is read back with.

@@ -4,6 +4,8 @@
 #include "history/hand_text.h"
 
 #include "eval/hand_names.h"
+#include "history/hand_words.h"
+#include "table/ai_levels.h"
 
 #include <array>
 #include <cstddef>
@@ -14,34 +16,13 @@ namespace trelvane {
 
 namespace {
 
-inline constexpr std::string_view kRankLetters = "23456789TJQKA";
-inline constexpr std::string_view kSuitLetters = "cdhs";
-
-inline constexpr PerSeat<const char*> kSeatNames = {
-    {{"You", "Freak", "Geek", "Master", "Champ", "Pinhead"}}};
-
-inline constexpr std::array<const char*, 2> kVariantNames = {"Hold'em Limit", "7 Card Stud Limit"};
-
-// Texas hold'em's streets by betting round; the first names no cards.
-inline constexpr std::array<const char*, 5> kHoldemStreets = {"", "HOLE CARDS", "FLOP", "TURN",
-                                                              "RIVER"};
-// 7 card stud's streets by betting round: the cards each seat holds by then.
-inline constexpr std::array<const char*, 6> kStudStreets = {
-    "", "3rd STREET", "4th STREET", "5th STREET", "6th STREET", "7th STREET"};
+using namespace hand_words;
 
 // Where a seat that folded left the hand, by betting round, as the summary says it.
 inline constexpr std::array<const char*, 5> kHoldemFoldStreets = {
     "", "before the Flop", "on the Flop", "on the Turn", "on the River"};
 inline constexpr std::array<const char*, 6> kStudFoldStreets = {
     "", "on 3rd Street", "on 4th Street", "on 5th Street", "on 6th Street", "on 7th Street"};
-
-struct AiLevelName {
-    int level;
-    const char* name;
-};
-// The AI levels as the menu names them.
-inline constexpr std::array kAiLevelNames = {AiLevelName{100, "Amateur"}, AiLevelName{70, "Expert"},
-                                             AiLevelName{50, "Master"}, AiLevelName{20, "Genius"}};
 
 // What each kind of action reads as after the seat's name.
 inline constexpr std::array<const char*, 5> kActionWords = {"checks", "bets", "raises", "calls",
@@ -51,13 +32,8 @@ inline constexpr std::array<const char*, 5> kActionWords = {"checks", "bets", "r
 // string makes GCC 12 at -O3 warn falsely that the copy may overlap.
 std::string cardsText(const std::vector<Card>& cards) {
     std::string text = "[";
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-        if (i > 0) {
-            text += ' ';
-        }
-        text += cardText(cards[i]);
-    }
-    return text + "]";
+    text += cardListText(cards);
+    return text += ']';
 }
 
 std::string twoDigits(int value) {
@@ -92,15 +68,15 @@ private:
         text_ += '\n';
     }
 
-    static std::string name(Seat seat) { return kSeatNames[seat]; }
+    static std::string name(Seat seat) { return std::string(kSeatNames[seat]); }
 
     // The stakes, then the AI level when it is known and whether a new game
     // began with the hand.
     void header() {
-        std::string title = "Trelvane Hand #" + std::to_string(hand_.number) + ": " +
-                            kVariantNames[static_cast<std::size_t>(hand_.variant)] + " (" +
-                            moneyText(hand_.smallBet) + "/" + moneyText(hand_.bigBet) + ", ante " +
-                            moneyText(hand_.ante);
+        std::string title = std::string(kHandStart) + std::to_string(hand_.number) + ": " +
+                            std::string(kVariantNames[static_cast<std::size_t>(hand_.variant)]) +
+                            " (" + moneyText(hand_.smallBet) + "/" + moneyText(hand_.bigBet) +
+                            ", ante " + moneyText(hand_.ante);
         const std::string level = aiLevelName(hand_.aiLevel);
         if (!level.empty()) {
             title += ", AI level ";
@@ -135,7 +111,9 @@ private:
     // The flop, turn and river show the board so far, then the new cards.
     void holdemStreet(const Street& street) {
         const auto round = static_cast<std::size_t>(street.round);
-        std::string title = std::string("*** ") + kHoldemStreets[round] + " ***";
+        std::string title = "*** ";
+        title += kHoldemStreets[round];
+        title += " ***";
         if (!street.board.empty()) {
             if (!board_.empty()) {
                 title += ' ';
@@ -150,7 +128,10 @@ private:
     }
 
     void studStreet(const Street& street) {
-        line(std::string("*** ") + kStudStreets[static_cast<std::size_t>(street.round)] + " ***");
+        std::string title = "*** ";
+        title += kStudStreets[static_cast<std::size_t>(street.round)];
+        title += " ***";
+        line(title);
         dealtLines(street);
     }
 
@@ -211,13 +192,11 @@ private:
         }
         collectedLines();
         for (Seat seat : kAllSeats) {
-            if (hand_.collected[seat] > 0 && !wasShown(seat)) {
+            if (hand_.collected[seat] > 0 && !shownHandOf(hand_, seat)) {
                 line(name(seat) + ": doesn't show hand");
             }
         }
     }
-
-    bool wasShown(Seat seat) const { return shownHand(seat) != nullptr; }
 
     void collectedLines() {
         for (Seat seat : kAllSeats) {
@@ -259,7 +238,7 @@ private:
             return std::string("folded ") + foldStreet(street->round);
         }
         const int won = hand_.collected[seat];
-        if (const ShownHand* shown = shownHand(seat)) {
+        if (const ShownHand* shown = shownHandOf(hand_, seat)) {
             const std::string handName = trelvane::handName(shown->value);
             std::string text = "showed ";
             text += cardsText(shown->cards);
@@ -295,15 +274,6 @@ private:
                                                      : kStudFoldStreets.at(index);
     }
 
-    const ShownHand* shownHand(Seat seat) const {
-        for (const ShownHand& shown : hand_.shown) {
-            if (shown.seat == seat) {
-                return &shown;
-            }
-        }
-        return nullptr;
-    }
-
     const HandRecord& hand_;
     std::string text_;
     std::vector<Card> board_;
@@ -320,26 +290,67 @@ std::string cardText(const Card& card) {
             kSuitLetters[static_cast<std::size_t>(card.suit)]};
 }
 
-std::string moneyText(int amount) {
-    return (amount < 0 ? "-$" : "$") + std::to_string(std::llabs(amount));
+std::string moneyText(std::int64_t amount) {
+    std::string text = amount < 0 ? "-$" : "$";
+    return text += std::to_string(std::llabs(amount));
+}
+
+// Appended rather than put before a temporary string, which GCC 12 at -O3
+// warns about falsely.
+std::string signedMoneyText(std::int64_t amount) {
+    std::string text = amount > 0 ? "+" : "";
+    return text += moneyText(amount);
 }
 
 std::string aiLevelName(int aiLevel) {
-    for (const AiLevelName& level : kAiLevelNames) {
+    for (const AiLevelDesign& level : kAiLevelDesigns) {
         if (level.level == aiLevel) {
-            return level.name;
+            return std::string(level.name);
         }
     }
     return {};
 }
 
 int aiLevelOf(std::string_view name) {
-    for (const AiLevelName& level : kAiLevelNames) {
+    for (const AiLevelDesign& level : kAiLevelDesigns) {
         if (name == level.name) {
             return level.level;
         }
     }
     return 0;
+}
+
+std::string cardListText(const std::vector<Card>& cards) {
+    std::string text;
+    for (const Card& card : cards) {
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += cardText(card);
+    }
+    return text;
+}
+
+std::string isoTime(const DateTime& t) {
+    const std::string year = std::to_string(t.year);
+    std::string text(year.size() < 4 ? 4 - year.size() : 0, '0');
+    text += year;
+    text += '-';
+    text += twoDigits(t.month);
+    text += '-';
+    text += twoDigits(t.day);
+    text += 'T';
+    text += twoDigits(t.hour);
+    text += ':';
+    text += twoDigits(t.minute);
+    text += ':';
+    text += twoDigits(t.second);
+    const int minutes = std::abs(t.utcOffset) / 60;
+    text += t.utcOffset < 0 ? '-' : '+';
+    text += twoDigits(minutes / 60);
+    text += ':';
+    text += twoDigits(minutes % 60);
+    return text;
 }
 
 std::string handText(const HandRecord& hand) {

@@ -24,13 +24,6 @@ void countHand(const HandRecord& hand, PlayerStatistics& s) {
     s.biggestPotWon = std::max(s.biggestPotWon, won);
 }
 
-// Appended rather than put before a temporary string, which GCC 12 at -O3
-// warns about falsely.
-std::string signedMoney(int amount) {
-    std::string text = amount > 0 ? "+" : "";
-    return text += moneyText(amount);
-}
-
 } // namespace
 
 PlayerStatistics playerStatistics(const std::vector<HandRecord>& hands) {
@@ -55,7 +48,7 @@ std::string statisticsLine(const PlayerStatistics& s) {
            std::to_string(s.wonAtShowdown + s.wonByFolds) + " (" + std::to_string(s.wonAtShowdown) +
            " at the showdown, " + std::to_string(s.wonByFolds) + " by folds) | folded " +
            std::to_string(s.folded) + " | biggest pot won " + moneyText(s.biggestPotWon) +
-           " | since the new game " + signedMoney(s.sinceNewGame);
+           " | since the new game " + signedMoneyText(s.sinceNewGame);
 }
 
 } // namespace trelvane

@@ -4,6 +4,7 @@
 #include "history/statistics_totals.h"
 
 #include "history/hand_text.h"
+#include "history/hand_words.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,18 +13,22 @@ namespace trelvane {
 
 namespace {
 
-inline constexpr PerSeat<const char*> kSeatNames = {
-    {{"You", "Freak", "Geek", "Master", "Champ", "Pinhead"}}};
+using hand_words::kSeatNames;
 
-// "12 (30%)": a count and its share of `of`, whole per cent.
+// " (30%)": the share of `of` that `count` is, in whole per cent; nothing of none.
+std::string shareText(std::int64_t count, std::int64_t of) {
+    if (of <= 0) {
+        return {};
+    }
+    std::string text = " (";
+    text += std::to_string((count * 100 + of / 2) / of);
+    return text += "%)";
+}
+
+// "12 (30%)"
 std::string countAndShare(std::int64_t count, std::int64_t of) {
     std::string text = std::to_string(count);
-    if (of > 0) {
-        text += " (";
-        text += std::to_string((count * 100 + of / 2) / of);
-        text += "%)";
-    }
-    return text;
+    return text += shareText(count, of);
 }
 
 // "12 of 40 (30%)"
@@ -31,12 +36,7 @@ std::string countOf(std::int64_t count, std::int64_t of) {
     std::string text = std::to_string(count);
     text += " of ";
     text += std::to_string(of);
-    if (of > 0) {
-        text += " (";
-        text += std::to_string((count * 100 + of / 2) / of);
-        text += "%)";
-    }
-    return text;
+    return text += shareText(count, of);
 }
 
 // Whole hundredths as a signed decimal: "-1.25", "+0.50".
@@ -48,12 +48,6 @@ std::string hundredthsText(std::int64_t hundredths) {
     const std::int64_t cents = magnitude % 100;
     text += cents < 10 ? "0" : "";
     text += std::to_string(cents);
-    return text;
-}
-
-std::string signedMoney(std::int64_t amount) {
-    std::string text = amount < 0 ? "-$" : amount > 0 ? "+$" : "$";
-    text += std::to_string(std::llabs(amount));
     return text;
 }
 
@@ -109,10 +103,10 @@ std::vector<StatisticsLine> statisticsLines(const StatisticsTotals& t) {
         {"Folded", countAndShare(t.folded, t.hands)},
         {"Put money in beyond the ante", countAndShare(t.putMoneyIn, t.hands)},
         {"Raised in the first round", countAndShare(t.raisedFirstRound, t.hands)},
-        {"Net result", signedMoney(t.net)},
+        {"Net result", signedMoneyText(t.net)},
         {"Big bets per 100 hands",
          t.hands > 0 ? hundredthsText(t.netBigBetHundredths * 100 / t.hands) : "-"},
-        {"Biggest pot won", moneyText(static_cast<int>(t.biggestPotWon))},
+        {"Biggest pot won", moneyText(t.biggestPotWon)},
     };
     for (Seat seat : kOpponents) {
         const OpponentTotals& o = t.opponents[seat];
@@ -134,7 +128,7 @@ std::vector<StatisticsLine> statisticsLines(const StatisticsTotals& t) {
         value += ", others won ";
         value += std::to_string(o.showdowns - o.youWon - o.itWon - o.split);
         value += ")";
-        lines.push_back({kSeatNames[seat], value});
+        lines.push_back({std::string(kSeatNames[seat]), value});
     }
     return lines;
 }

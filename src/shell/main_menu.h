@@ -4,6 +4,7 @@
 #pragma once
 
 #include "shell/pace.h"
+#include "table/ai_levels.h"
 #include "table/sound_player.h"
 #include "table/stakes.h"
 
@@ -89,7 +90,13 @@ inline constexpr MenuItem kHelpItem{"About", "Help"};
 // The amounts of the Initial cash items, in menu order.
 inline constexpr std::array kInitialCashAmounts = {200, 300, 400, 500, 700, 1000, 1500};
 // The AI levels of the AI level items, in menu order.
-inline constexpr std::array kAiLevels = {100, 70, 50, 20};
+inline constexpr auto kAiLevels = [] {
+    std::array<int, kAiLevelDesigns.size()> levels{};
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        levels[i] = kAiLevelDesigns[i].level;
+    }
+    return levels;
+}();
 // (ante, small bet, big bet) of the Betting limits items, in menu order.
 inline constexpr std::array kStakes = {Stakes{1, 2, 4}, Stakes{2, 4, 8}, Stakes{2, 5, 10},
                                        Stakes{5, 10, 20}};

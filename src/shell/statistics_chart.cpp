@@ -17,7 +17,7 @@ namespace trelvane {
 namespace {
 
 QString dollars(double value) {
-    return QString::fromStdString(moneyText(static_cast<int>(std::lround(value))));
+    return QString::fromStdString(moneyText(std::llround(value)));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "store/hand_statistics.h"
 
 #include "history/hand_text.h"
+#include "store/schema.h"
 
 #include <algorithm>
 
@@ -55,7 +56,7 @@ void HandStatistics::fail() {
 
 void HandStatistics::bindSelection(Statement& statement, const HandSelection& s) const {
     if (s.variant) {
-        statement.bind(1, *s.variant == Variant::TexasHoldem ? "holdem" : "stud");
+        statement.bind(1, variantKey(*s.variant));
     }
     if (s.stakes) {
         statement.bind(2, s.stakes->ante).bind(3, s.stakes->smallBet).bind(4, s.stakes->bigBet);

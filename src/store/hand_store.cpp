@@ -6,6 +6,7 @@
 #include "eval/hand_names.h"
 #include "history/hand_figures.h"
 #include "history/hand_text.h"
+#include "history/hand_words.h"
 #include "history/statistics_totals.h"
 #include "store/schema.h"
 
@@ -20,24 +21,10 @@ namespace trelvane {
 
 namespace {
 
-inline constexpr PerSeat<const char*> kSeatNames = {
-    {{"You", "Freak", "Geek", "Master", "Champ", "Pinhead"}}};
+using hand_words::kSeatNames;
+
 inline constexpr std::array<const char*, 5> kActionKinds = {"check", "bet", "raise", "call",
                                                             "fold"};
-
-std::string twoDigits(int value) {
-    std::string text = value < 10 ? "0" : "";
-    return text += std::to_string(value);
-}
-
-std::string fourDigits(int value) {
-    std::string text = std::to_string(value);
-    return std::string(text.size() < 4 ? 4 - text.size() : 0, '0') + text;
-}
-
-const char* variantKey(Variant variant) {
-    return variant == Variant::TexasHoldem ? "holdem" : "stud";
-}
 
 const char* endingKey(HandEnding ending) {
     switch (ending) {
@@ -52,38 +39,7 @@ const char* endingKey(HandEnding ending) {
     return "showdown";
 }
 
-std::string cardsText(const std::vector<Card>& cards) {
-    std::string text;
-    for (const Card& card : cards) {
-        if (!text.empty()) {
-            text += ' ';
-        }
-        text += cardText(card);
-    }
-    return text;
-}
-
 } // namespace
-
-std::string isoTime(const DateTime& t) {
-    std::string text = fourDigits(t.year);
-    text += '-';
-    text += twoDigits(t.month);
-    text += '-';
-    text += twoDigits(t.day);
-    text += 'T';
-    text += twoDigits(t.hour);
-    text += ':';
-    text += twoDigits(t.minute);
-    text += ':';
-    text += twoDigits(t.second);
-    const int minutes = std::abs(t.utcOffset) / 60;
-    text += t.utcOffset < 0 ? '-' : '+';
-    text += twoDigits(minutes / 60);
-    text += ':';
-    text += twoDigits(minutes % 60);
-    return text;
-}
 
 struct HandStore::Statements {
     explicit Statements(Database& db)
@@ -392,10 +348,7 @@ bool HandStore::insertHand(const StoredHand& stored, const HandFigures& f) {
     for (Seat s : kAllSeats) {
         const OpponentFigures& o = f.opponents[s];
         const Street* folded = foldedOn(hand, s);
-        const ShownHand* shown = nullptr;
-        for (const ShownHand& h : hand.shown) {
-            shown = h.seat == s ? &h : shown;
-        }
+        const ShownHand* shown = shownHandOf(hand, s);
         seat.bind(1, id)
             .bind(2, static_cast<int>(indexOf(s)) + 1)
             .bind(3, kSeatNames[s])
@@ -405,7 +358,7 @@ bool HandStore::insertHand(const StoredHand& stored, const HandFigures& f) {
             .bind(7, hand.collected[s]);
         folded ? seat.bind(8, folded->round) : seat.bindNull(8);
         if (shown) {
-            seat.bind(9, cardsText(shown->cards)).bind(10, handName(shown->value));
+            seat.bind(9, cardListText(shown->cards)).bind(10, handName(shown->value));
         } else {
             seat.bindNull(9).bindNull(10);
         }

@@ -100,8 +100,4 @@ private:
     std::atomic<bool> checkpointing_ = false;
 };
 
-// The start of a hand as the database keeps it: local time with its offset,
-// "2026-12-22T14:03:11+01:00".
-std::string isoTime(const DateTime& time);
-
 } // namespace trelvane

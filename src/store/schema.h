@@ -4,6 +4,7 @@
 #pragma once
 
 #include "store/database.h"
+#include "table/table_state.h"
 
 namespace trelvane {
 
@@ -16,5 +17,10 @@ enum class SchemaResult { Ready, Created, Newer, Failed };
 // transaction: a new file gets them all (Created), an older one its missing
 // steps. A file of a later version is left as it is (Newer).
 SchemaResult migrate(Database& db);
+
+// The variant as the tables name it: "holdem" or "stud".
+constexpr const char* variantKey(Variant variant) {
+    return variant == Variant::TexasHoldem ? "holdem" : "stud";
+}
 
 } // namespace trelvane
