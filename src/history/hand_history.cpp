@@ -3,6 +3,8 @@
 
 #include "history/hand_history.h"
 
+#include "history/hand_text.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -216,8 +218,12 @@ void HandHistory::addShownHands(HandRecord& hand, const ShowdownOutcome& outcome
 void HandHistory::end(HandRecord& hand, HandEnding ending) {
     hand.ending = ending;
     updated(hand);
+    if (listeners_.empty()) {
+        return;
+    }
+    const std::string text = handText(hand);
     for (HistoryListener* listener : listeners_) {
-        listener->handEnded(hand);
+        listener->handEnded(hand, text);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "table/hand_recorder.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace trelvane {
@@ -17,8 +18,9 @@ public:
     virtual ~HistoryListener() = default;
     // The hand changed: dealt, an action, its end.
     virtual void handUpdated(const HandRecord& hand) = 0;
-    // The hand is over, or abandoned; it changes no more.
-    virtual void handEnded(const HandRecord& hand) = 0;
+    // The hand is over, or abandoned; it changes no more. `text` is its text as
+    // the day files and the database keep it, written out once for them all.
+    virtual void handEnded(const HandRecord& hand, const std::string& text) = 0;
 };
 
 // The local time now.

@@ -3,8 +3,6 @@
 
 #include "shell/hand_database.h"
 
-#include "history/hand_text.h"
-
 #include <utility>
 
 #include <QDateTime>
@@ -58,10 +56,10 @@ bool HandDatabase::damaged() {
     return store().fault() == DatabaseFault::Damaged;
 }
 
-void HandDatabase::handEnded(const HandRecord& hand) {
+void HandDatabase::handEnded(const HandRecord& hand, const std::string& text) {
     HandStore& s = store();
     const QString before = QString::fromStdString(s.problem());
-    const bool stored = s.store(hand, handText(hand));
+    const bool stored = s.store(hand, text);
     if (QString::fromStdString(s.problem()) != before) {
         emit statusChanged();
     }

@@ -52,7 +52,7 @@ public:
     bool startAfresh();
 
     void handUpdated(const HandRecord&) override {}
-    void handEnded(const HandRecord& hand) override;
+    void handEnded(const HandRecord& hand, const std::string& text) override;
 
 signals:
     // A hand was stored, or the day files read in so far were.

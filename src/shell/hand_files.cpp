@@ -3,8 +3,6 @@
 
 #include "shell/hand_files.h"
 
-#include "history/hand_text.h"
-
 #include <utility>
 
 #include <QDir>
@@ -28,10 +26,10 @@ QString HandFiles::fileFor(const HandRecord& hand) const {
                          .arg(t.day, 2, 10, QLatin1Char('0'));
 }
 
-void HandFiles::handEnded(const HandRecord& hand) {
+void HandFiles::handEnded(const HandRecord& hand, const std::string& text) {
     const QString path = fileFor(hand);
     QString error;
-    if (append(path, QByteArray::fromStdString(handText(hand)), error)) {
+    if (append(path, QByteArray::fromStdString(text), error)) {
         return;
     }
     failure_ = tr("Hand #%1 was not saved to %2: %3").arg(hand.number).arg(path, error);

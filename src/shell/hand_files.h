@@ -28,7 +28,7 @@ public:
     const QString& failure() const { return failure_; }
 
     void handUpdated(const HandRecord&) override {}
-    void handEnded(const HandRecord& hand) override;
+    void handEnded(const HandRecord& hand, const std::string& text) override;
 
 signals:
     // One line for the player: which hand was not kept, where, and why.

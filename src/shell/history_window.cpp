@@ -129,7 +129,7 @@ void HistoryWindow::handUpdated(const HandRecord& hand) {
     scrollToNewest(wasAtEnd);
 }
 
-void HistoryWindow::handEnded(const HandRecord&) {
+void HistoryWindow::handEnded(const HandRecord&, const std::string&) {
     if (isVisible()) {
         showStatistics();
     }

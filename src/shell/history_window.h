@@ -27,7 +27,7 @@ public:
     bool saveTo(const QString& path) const;
 
     void handUpdated(const HandRecord& hand) override;
-    void handEnded(const HandRecord& hand) override;
+    void handEnded(const HandRecord& hand, const std::string& text) override;
 
 public slots:
     void copyAll() const;

@@ -130,7 +130,7 @@ void OddsWindow::handUpdated(const HandRecord&) {
     followLater();
 }
 
-void OddsWindow::handEnded(const HandRecord&) {
+void OddsWindow::handEnded(const HandRecord&, const std::string&) {
     followLater();
 }
 

@@ -37,7 +37,7 @@ public:
     bool computing() const;
 
     void handUpdated(const HandRecord& hand) override;
-    void handEnded(const HandRecord& hand) override;
+    void handEnded(const HandRecord& hand, const std::string& text) override;
 
 protected:
     void showEvent(QShowEvent* event) override;

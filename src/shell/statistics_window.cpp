@@ -262,7 +262,7 @@ void StatisticsWindow::handUpdated(const HandRecord& hand) {
     }
 }
 
-void StatisticsWindow::handEnded(const HandRecord&) {
+void StatisticsWindow::handEnded(const HandRecord&, const std::string&) {
     if (isVisible()) {
         showThisGame();
     } else {

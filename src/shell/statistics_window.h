@@ -47,7 +47,7 @@ public:
     bool upToDate() const { return asked_ == answered_; }
 
     void handUpdated(const HandRecord& hand) override;
-    void handEnded(const HandRecord& hand) override;
+    void handEnded(const HandRecord& hand, const std::string& text) override;
 
 public slots:
     void refresh();
