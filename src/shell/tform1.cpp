@@ -87,6 +87,20 @@ int indexOf(const Values& values, const Value& value) {
     return it == values.end() ? -1 : static_cast<int>(it - values.begin());
 }
 
+// The commands on the menu bar after the menus, left to right, with their keys.
+struct BarCommand {
+    const MenuItem& item;
+    const char* key;
+    void (TForm1::*run)();
+};
+
+constexpr std::array<BarCommand, 4> kBarCommands = {{
+    {kHistoryItem, kHistoryKey, &TForm1::showHistory},
+    {kOddsItem, kOddsKey, &TForm1::showOdds},
+    {kStatisticsItem, kStatisticsKey, &TForm1::showStatistics},
+    {kHelpItem, kHelpKey, &TForm1::aboutbox},
+}};
+
 } // namespace
 
 TForm1::TForm1(SettingsStore& settings, SoundPlayer& sounds, RandomSource& random, QWidget* parent)
@@ -225,18 +239,11 @@ void TForm1::buildMenu() {
                     [this, run = handlerOf(design), i] { (this->*run)(i); });
         }
     }
-    QAction* history = bar->addAction(QString::fromUtf8(kHistoryItem.caption));
-    history->setObjectName(QLatin1String(kHistoryItem.name));
-    connect(history, &QAction::triggered, this, &TForm1::showHistory);
-    QAction* odds = bar->addAction(QString::fromUtf8(kOddsItem.caption));
-    odds->setObjectName(QLatin1String(kOddsItem.name));
-    connect(odds, &QAction::triggered, this, &TForm1::showOdds);
-    QAction* statistics = bar->addAction(QString::fromUtf8(kStatisticsItem.caption));
-    statistics->setObjectName(QLatin1String(kStatisticsItem.name));
-    connect(statistics, &QAction::triggered, this, &TForm1::showStatistics);
-    QAction* help = bar->addAction(QString::fromUtf8(kHelpItem.caption));
-    help->setObjectName(QLatin1String(kHelpItem.name));
-    connect(help, &QAction::triggered, this, &TForm1::aboutbox);
+    for (const BarCommand& command : kBarCommands) {
+        QAction* action = bar->addAction(QString::fromUtf8(command.item.caption));
+        action->setObjectName(QLatin1String(command.item.name));
+        connect(action, &QAction::triggered, this, command.run);
+    }
 }
 
 // The whole game without the mouse: a key for each button, which presses it
@@ -251,10 +258,9 @@ void TForm1::buildKeys() {
         // click() does nothing on a disabled button.
         connect(shortcut, &QShortcut::activated, pressed, &QPushButton::click);
     }
-    action(kHelpItem.name)->setShortcut(QKeySequence(QLatin1String(kHelpKey)));
-    action(kHistoryItem.name)->setShortcut(QKeySequence(QLatin1String(kHistoryKey)));
-    action(kOddsItem.name)->setShortcut(QKeySequence(QLatin1String(kOddsKey)));
-    action(kStatisticsItem.name)->setShortcut(QKeySequence(QLatin1String(kStatisticsKey)));
+    for (const BarCommand& command : kBarCommands) {
+        action(command.item.name)->setShortcut(QKeySequence(QLatin1String(command.key)));
+    }
     auto* quit = new QShortcut(QKeySequence(QLatin1String(kQuitKey)), this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
 }
