@@ -36,9 +36,6 @@ constexpr std::int64_t kBlockSamples = 512;
 constexpr std::int64_t kBlocks = kOddsSamples / kBlockSamples;
 static_assert(kBlocks * kBlockSamples == kOddsSamples);
 
-// Where exact counting splits its work: this many choices of the first cards.
-constexpr std::size_t kChunk = 1;
-
 constexpr std::size_t handSize(Variant variant) {
     return variant == Variant::TexasHoldem ? 2 : 7;
 }
@@ -331,15 +328,13 @@ Tally countEveryDeal(const Layout& layout, int threads, const std::stop_token& s
     const std::vector<std::uint64_t> choices = enumeration.firstChoices();
     std::atomic<std::size_t> next{0};
     return onThreads(threads, [&](Tally& tally) {
+        // One choice of the first cards at a time, so that a stop is seen soon.
         for (;;) {
-            const std::size_t first = next.fetch_add(kChunk);
-            if (first >= choices.size() || stop.stop_requested()) {
+            const std::size_t choice = next.fetch_add(1);
+            if (choice >= choices.size() || stop.stop_requested()) {
                 return;
             }
-            const std::size_t last = std::min(first + kChunk, choices.size());
-            for (std::size_t i = first; i < last; ++i) {
-                enumeration.countFrom(choices[i], tally);
-            }
+            enumeration.countFrom(choices[choice], tally);
         }
     });
 }
