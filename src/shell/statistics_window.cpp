@@ -40,33 +40,29 @@ QString lineText(const StatisticsLine& line) {
            QString::fromStdString(line.value);
 }
 
-// The human's cash before each hand of the game in play, and after the last
-// one that ended.
-std::vector<CurvePoint> cashCurve(const std::vector<HandRecord>& hands,
-                                  const HandSelection& selection) {
-    std::vector<CurvePoint> curve;
-    auto first = std::find_if(hands.rbegin(), hands.rend(),
-                              [](const HandRecord& h) { return h.firstOfGame; });
-    std::int64_t count = 0;
-    for (auto it = first == hands.rend() ? hands.begin() : std::prev(first.base());
-         it != hands.end(); ++it) {
-        if (!handOver(*it) || !selection.matches(*it)) {
-            continue;
-        }
-        if (curve.empty()) {
-            curve.push_back({0, it->cashBefore[Seat::You]});
-        }
-        curve.push_back({++count, it->cashBefore[Seat::You] + netResult(*it, Seat::You)});
-    }
-    return curve;
-}
-
 // The hands since start-up or the last new game; an abandoned hand stays with
 // the game it was dealt in.
 std::vector<HandRecord> thisGame(const std::vector<HandRecord>& hands) {
     auto first = std::find_if(hands.rbegin(), hands.rend(),
                               [](const HandRecord& h) { return h.firstOfGame; });
     return {first == hands.rend() ? hands.begin() : std::prev(first.base()), hands.end()};
+}
+
+// The human's cash before the game's first hand, and after each one that ended.
+std::vector<CurvePoint> cashCurve(const std::vector<HandRecord>& game,
+                                  const HandSelection& selection) {
+    std::vector<CurvePoint> curve;
+    std::int64_t count = 0;
+    for (const HandRecord& hand : game) {
+        if (!handOver(hand) || !selection.matches(hand)) {
+            continue;
+        }
+        if (curve.empty()) {
+            curve.push_back({0, hand.cashBefore[Seat::You]});
+        }
+        curve.push_back({++count, hand.cashBefore[Seat::You] + netResult(hand, Seat::You)});
+    }
+    return curve;
 }
 
 } // namespace
@@ -272,8 +268,9 @@ void StatisticsWindow::handEnded(const HandRecord&, const std::string&) {
 
 void StatisticsWindow::showThisGame() {
     const HandSelection s = selection();
-    showLines(thisGame_, statisticsLines(totalsOf(thisGame(history_.hands()), s)));
-    cashChart_->setCurve(cashCurve(history_.hands(), s));
+    const std::vector<HandRecord> game = thisGame(history_.hands());
+    showLines(thisGame_, statisticsLines(totalsOf(game, s)));
+    cashChart_->setCurve(cashCurve(game, s));
 }
 
 // The worker opens a connection of its own for each question; only the
