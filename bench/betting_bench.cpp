@@ -3,6 +3,7 @@
 
 #include "history/hand_history.h"
 #include "history/hand_text.h"
+#include "quiet_table.h"
 #include "table/deck.h"
 #include "table/game.h"
 
@@ -14,41 +15,14 @@
 namespace trelvane {
 namespace {
 
-// A window that shows nothing but remembers which buttons are enabled, so that
-// the human below presses only what a player could.
-class QuietView final : public TableView {
-public:
-    void setLabelText(Label, const std::string&) override {}
-    void setLabelColour(Label, LabelColour) override {}
-    void setLabelLeft(Label, int) override {}
-    void setButtonCaption(Button, const std::string&) override {}
-    void setButtonEnabled(Button b, bool on) override { enabled[static_cast<std::size_t>(b)] = on; }
-    void setInitialCashEnabled(bool) override {}
-    void clearRegion(Region) override {}
-    void paintCards() override {}
-    void repaintNow() override {}
-    void showMessage(const std::string&, const std::string&) override {}
-    bool askQuestion(const std::string&, const std::string&) override { return true; }
-
-    std::array<bool, 4> enabled{false, true, true, true};
-};
-
-class QuietSounds final : public SoundPlayer {
-public:
-    void play(Sound, bool) override {}
-};
-
-class MemorySettings final : public SettingsStore {
-public:
-    Settings read() override { return {}; }
-    void write(const Settings&) override {}
-    void writeBackground(int) override {}
-};
+using bench::NoSettings;
+using bench::QuietSounds;
+using bench::QuietView;
 
 struct Table {
     QuietView view;
     QuietSounds sounds;
-    MemorySettings settings;
+    NoSettings settings;
     MersenneRandom random;
     Game game{view, sounds, settings, random};
     std::mt19937 human{7};
@@ -57,8 +31,6 @@ struct Table {
         game.startUp();
         game.state().variant = variant;
     }
-
-    bool on(Button b) const { return view.enabled[static_cast<std::size_t>(b)]; }
 
     // Presses Deal; when the human or Freak is broke the cash starts afresh
     // first, so that the game is never over and the hands go on for ever.
@@ -71,18 +43,7 @@ struct Table {
     }
 
     // Presses enabled buttons at random until the hand is over.
-    void playOut() {
-        while (!on(Button::btnnew)) {
-            const unsigned pick = human() % 9;
-            if (pick == 0 && on(Button::btnpass)) {
-                game.playerpasses();
-            } else if (pick < 4 && on(Button::btnbet)) {
-                game.playerbets();
-            } else {
-                game.playerstays();
-            }
-        }
-    }
+    void playOut() { bench::playOutAtRandom(game, view, human); }
 };
 
 // The shuffle every hand begins with: 20001 swaps, two draws each.

@@ -5,6 +5,8 @@
 
 #include "history/hand_history.h"
 #include "history/hand_text.h"
+#include "quiet_table.h"
+#include "shell/main_menu.h"
 #include "store/database.h"
 #include "store/hand_store.h"
 #include "table/game.h"
@@ -20,27 +22,6 @@
 // variants, every limit and AI level, random presses of the enabled buttons,
 // and a clock that moves on a minute a hand.
 namespace trelvane::bench {
-
-class QuietTable final : public TableView, public SoundPlayer, public SettingsStore {
-public:
-    void setLabelText(Label, const std::string&) override {}
-    void setLabelColour(Label, LabelColour) override {}
-    void setLabelLeft(Label, int) override {}
-    void setButtonCaption(Button, const std::string&) override {}
-    void setButtonEnabled(Button b, bool on) override { enabled[static_cast<std::size_t>(b)] = on; }
-    void setInitialCashEnabled(bool) override {}
-    void clearRegion(Region) override {}
-    void paintCards() override {}
-    void repaintNow() override {}
-    void showMessage(const std::string&, const std::string&) override {}
-    bool askQuestion(const std::string&, const std::string&) override { return true; }
-    void play(Sound, bool) override {}
-    Settings read() override { return {}; }
-    void write(const Settings&) override {}
-    void writeBackground(int) override {}
-
-    std::array<bool, 4> enabled{false, true, true, true};
-};
 
 class SteadyRandom final : public RandomSource {
 public:
@@ -66,33 +47,22 @@ inline DateTime sampleTime(std::int64_t n) {
 // `count` finished hands, a new game whenever one is over and a change of
 // limit and AI level now and then.
 inline std::vector<HandRecord> sampleHands(std::size_t count) {
-    QuietTable table;
+    QuietView view;
+    QuietSounds sounds;
+    NoSettings settings;
     SteadyRandom random;
-    Game game(table, table, table, random);
+    Game game(view, sounds, settings, random);
     std::int64_t clock = 0;
     HandHistory history([&clock] { return sampleTime(clock++); });
     game.setRecorder(&history);
     std::mt19937 human(7);
     game.startUp();
-    constexpr std::array kLevels = {100, 70, 50, 20};
-    constexpr std::array kLimits = {Stakes{1, 2, 4}, Stakes{2, 4, 8}, Stakes{2, 5, 10},
-                                    Stakes{5, 10, 20}};
     while (history.hands().size() < count) {
-        auto on = [&table](Button b) { return table.enabled[static_cast<std::size_t>(b)]; };
-        while (!on(Button::btnnew)) {
-            const unsigned pick = human() % 9;
-            if (pick == 0 && on(Button::btnpass)) {
-                game.playerpasses();
-            } else if (pick < 4 && on(Button::btnbet)) {
-                game.playerbets();
-            } else {
-                game.playerstays();
-            }
-        }
+        playOutAtRandom(game, view, human);
         const TableState& s = game.state();
         if (history.hands().size() % 97 == 0) {
-            game.chooseAiLevel(kLevels[human() % kLevels.size()]);
-            game.chooseStakes(kLimits[human() % kLimits.size()]);
+            game.chooseAiLevel(kAiLevelDesigns[human() % kAiLevelDesigns.size()].level);
+            game.chooseStakes(kStakes[human() % kStakes.size()]);
         }
         if (s.cash[Seat::You] <= 0 || s.cash[Seat::Freak] <= 0 || s.cash[Seat::Geek] <= 0) {
             human() % 2 == 0 ? game.Texasholdem1Click() : game.N7cardstud1Click();
