@@ -99,6 +99,7 @@ void HandHistory::handDealt(const HandDealt& dealt, const FaceUpCards& onView) {
     hand.smallBet = dealt.smallBet;
     hand.bigBet = dealt.bigBet;
     hand.aiLevel = dealt.aiLevel;
+    hand.opponents = dealt.opponents;
     hand.cashBefore = dealt.cashBeforeAntes;
     hand.dealtIn = dealt.dealtIn;
     hand.streets.reserve(kMostStreets);

@@ -20,7 +20,8 @@ void Game::recordDeal() {
         return;
     }
     HandDealt hand{state_.variant, state_.ante, state_.smallBet, state_.bigBet,
-                   state_.aiLevel, state_.cash, state_.dealtIn};
+                   state_.aiLevel, tableOpponentsOf(state_.opponentKind), state_.cash,
+                   state_.dealtIn};
     for (Seat seat : kAllSeats) {
         if (state_.dealtIn[seat]) {
             hand.cashBeforeAntes[seat] += state_.ante;

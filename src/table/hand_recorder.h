@@ -26,6 +26,7 @@ struct HandDealt {
     int smallBet;
     int bigBet;
     int aiLevel;
+    TableOpponents opponents;
     PerSeat<int> cashBeforeAntes;
     // Paid the ante; a seat without cash is out of the hand.
     PerSeat<bool> dealtIn;

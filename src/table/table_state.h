@@ -4,6 +4,7 @@
 #pragma once
 
 #include "table/card.h"
+#include "table/opponent_kind.h"
 #include "table/seat.h"
 
 #include <array>
@@ -37,6 +38,10 @@ struct TableState {
     int smallBet = 0;
     int bigBet = 0;
     int aiLevel = 0; // 100 Amateur, 70 Expert, 50 Master, 20 Genius
+    // Who plays each opponent seat in the hand in play (the human's entry is
+    // unused), and who will from the next Deal or new game.
+    PerSeat<OpponentKind> opponentKind{};
+    PerSeat<OpponentKind> opponentKindChosen{};
 
     // Progress of the hand.
     Variant variant = Variant::TexasHoldem;
