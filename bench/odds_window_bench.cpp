@@ -10,8 +10,8 @@
 #include "click_timing.h"
 #include "display/sound_module.h"
 #include "shell/application.h"
-#include "shell/ini_settings_store.h"
-#include "shell/odds_window.h"
+#include "shell/odds_window/odds_window.h"
+#include "shell/settings/ini_settings_store.h"
 #include "shell/tform1.h"
 
 #include <algorithm>

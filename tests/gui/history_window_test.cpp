@@ -3,10 +3,10 @@
 
 #include "history/hand_text.h"
 #include "shell/application.h"
-#include "shell/hand_files.h"
-#include "shell/history_window.h"
-#include "shell/ini_settings_store.h"
+#include "shell/history_window/hand_files.h"
+#include "shell/history_window/history_window.h"
 #include "shell/main_menu.h"
+#include "shell/settings/ini_settings_store.h"
 #include "shell/tform1.h"
 #include "side_window_run.h"
 

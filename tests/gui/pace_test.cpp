@@ -5,8 +5,8 @@
 #include "catch_up.h"
 #include "fakes.h"
 #include "seeded_random.h"
-#include "shell/pace_steps.h"
-#include "shell/paced_table_view.h"
+#include "shell/pace/pace_steps.h"
+#include "shell/pace/paced_table_view.h"
 #include "table/game.h"
 #include "table/seat_controls.h"
 

@@ -5,7 +5,7 @@
 #include "history/hand_text.h"
 #include "modal_answers.h"
 #include "shell/main_menu.h"
-#include "shell/preferences.h"
+#include "shell/settings/preferences.h"
 #include "shell/table_controls.h"
 #include "table/seat_controls.h"
 #include "window_fixture.h"

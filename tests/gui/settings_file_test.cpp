@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Trelvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/ini_settings_store.h"
+#include "shell/settings/ini_settings_store.h"
 
 #include <unistd.h>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Trelvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/history_window.h"
+#include "shell/history_window/history_window.h"
 
 #include "history/hand_text.h"
 #include "history/player_statistics.h"

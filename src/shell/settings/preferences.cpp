@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Trelvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/preferences.h"
+#include "shell/settings/preferences.h"
 
 #include <QDir>
 #include <QStandardPaths>

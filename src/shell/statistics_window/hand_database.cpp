@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Trelvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/hand_database.h"
+#include "shell/statistics_window/hand_database.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Trelvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/odds_work.h"
+#include "shell/odds_window/odds_work.h"
 
 #include <QMetaObject>
 

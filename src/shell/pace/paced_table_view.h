@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "shell/pace.h"
-#include "shell/table_update.h"
+#include "shell/pace/pace.h"
+#include "shell/pace/table_update.h"
 #include "table/sound_player.h"
 #include "table/table_state.h"
 #include "table/table_view.h"

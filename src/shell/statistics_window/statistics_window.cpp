@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Trelvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/statistics_window.h"
+#include "shell/statistics_window/statistics_window.h"
 
 #include "history/hand_text.h"
-#include "shell/hand_database.h"
-#include "shell/main_menu.h"
-#include "shell/preferences.h"
-#include "shell/statistics_chart.h"
+#include "shell/settings/preferences.h"
+#include "shell/statistics_window/hand_database.h"
+#include "shell/statistics_window/statistics_chart.h"
+#include "table/ai_levels.h"
+#include "table/stakes.h"
 
 #include <algorithm>
 #include <string>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Trelvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/odds_situation.h"
+#include "odds/odds_situation.h"
 
 #include "odds/hand_so_far.h"
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "shell/table_update.h"
+#include "shell/pace/table_update.h"
 
 #include <cstddef>
 #include <span>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "history/hand_history.h"
-#include "shell/odds_situation.h"
+#include "odds/odds_situation.h"
 
 #include <optional>
 

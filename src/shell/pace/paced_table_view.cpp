@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Trelvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/paced_table_view.h"
+#include "shell/pace/paced_table_view.h"
 
 #include "display/table_canvas.h"
-#include "shell/pace_steps.h"
+#include "shell/pace/pace_steps.h"
 
 #include <cstddef>
 #include <type_traits>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Trelvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/odds_window.h"
+#include "shell/odds_window/odds_window.h"
 
-#include "shell/odds_work.h"
-#include "shell/preferences.h"
+#include "shell/odds_window/odds_work.h"
+#include "shell/settings/preferences.h"
 
 #include <QCloseEvent>
 #include <QKeySequence>

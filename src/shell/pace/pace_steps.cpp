@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Trelvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/pace_steps.h"
+#include "shell/pace/pace_steps.h"
 
 #include "betting/betting_rounds.h"
 #include "table/seat_controls.h"

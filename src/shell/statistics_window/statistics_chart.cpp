@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Trelvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/statistics_chart.h"
+#include "shell/statistics_window/statistics_chart.h"
 
 #include "history/hand_text.h"
 
