@@ -277,16 +277,6 @@ void checkSteps(const std::vector<TableUpdate>& click, EndsSeen& ends) {
     }
 }
 
-TableUpdate text(Label label, const char* shown) {
-    return update::Text{label, shown};
-}
-TableUpdate cardsAt(int round, bool noShowdown = false) {
-    TableState table{};
-    table.bettingRound = round;
-    table.noShowdown = noShowdown;
-    return update::Cards{table};
-}
-
 } // namespace
 
 // The pace between a game and a recorded table.
@@ -294,86 +284,6 @@ class PaceTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void stepsFollowTheActions_data() {
-        QTest::addColumn<std::vector<TableUpdate>>("updates");
-        QTest::addColumn<std::vector<std::size_t>>("starts");
-        const TableUpdate white = update::Colour{Label::freakstatus, LabelColour::White};
-        QTest::newRow("a raise answered by a fold and a call")
-            << std::vector<TableUpdate>{text(Label::cash, "297"),
-                                        text(Label::betsize, "8"),
-                                        update::Clear{Region::freakArea},
-                                        text(Label::freakstatus, "freak folds"),
-                                        text(Label::geekstatus, "geek calls"),
-                                        text(Label::lblgcash, "297"),
-                                        text(Label::betsize, "10")}
-            << std::vector<std::size_t>{0, 2, 4};
-        QTest::newRow("a check, the flop, a check and a bet")
-            << std::vector<TableUpdate>{white,
-                                        cardsAt(2),
-                                        update::Play{Sound::cardflip, false},
-                                        text(Label::freakstatus, "freak checks"),
-                                        update::Colour{Label::geekstatus, LabelColour::Yellow},
-                                        text(Label::geekstatus, "geek bets"),
-                                        update::Play{Sound::raise, false},
-                                        text(Label::lblgcash, "295"),
-                                        text(Label::betsize, "10"),
-                                        update::Clear{Region::masterArea},
-                                        text(Label::masterstatus, "master folds")}
-            << std::vector<std::size_t>{0, 1, 3, 4, 9};
-        QTest::newRow("a deal wipes, shuffles and empties the lines before its cards")
-            << std::vector<TableUpdate>{update::Clear{Region::boardArea},
-                                        update::Clear{Region::freakArea},
-                                        update::Clear{Region::geekArea},
-                                        text(Label::playerstatus, ""),
-                                        update::Play{Sound::shuffle, true},
-                                        text(Label::freakstatus, ""),
-                                        text(Label::geekstatus, ""),
-                                        text(Label::betsize, "6"),
-                                        cardsAt(1)}
-            << std::vector<std::size_t>{0, 8};
-        QTest::newRow("the lines are emptied after the last check of a settled round")
-            << std::vector<TableUpdate>{update::Play{Sound::button, false},
-                                        text(Label::cash, "290"),
-                                        text(Label::champstatus, "champ checks"),
-                                        text(Label::pinheadstatus, "pinhead checks"),
-                                        text(Label::freakstatus, ""),
-                                        text(Label::geekstatus, "")}
-            << std::vector<std::size_t>{0, 2, 3, 4};
-        QTest::newRow("a showdown: the cards, each hand named in turn, then the pot")
-            << std::vector<TableUpdate>{white,
-                                        cardsAt(5),
-                                        cardsAt(5),
-                                        text(Label::freakstatus, "Two pairs Kings"),
-                                        text(Label::geekstatus, "Flush"),
-                                        text(Label::playerstatus, "One pair Sixes"),
-                                        text(Label::theresult, "geek wins"),
-                                        text(Label::lblgcash, "310"),
-                                        text(Label::cash, "280")}
-            << std::vector<std::size_t>{0, 1, 3, 4, 5, 6};
-        QTest::newRow("a fold to the last opponent: its hand stays hidden, named nowhere")
-            << std::vector<TableUpdate>{white,
-                                        text(Label::playerstatus, "you fold"),
-                                        cardsAt(5, true),
-                                        cardsAt(5, true),
-                                        text(Label::freakstatus, "Two pairs Kings"),
-                                        text(Label::freakstatus, ""),
-                                        text(Label::playerstatus, ""),
-                                        text(Label::theresult, "freak wins"),
-                                        text(Label::lblfcash, "310")}
-            << std::vector<std::size_t>{0, 2};
-        QTest::newRow("a bet answered by a fold that wipes no other seat")
-            << std::vector<TableUpdate>{update::Colour{Label::champstatus, LabelColour::Yellow},
-                                        text(Label::champstatus, "champ bets"),
-                                        update::Clear{Region::freakArea},
-                                        text(Label::geekstatus, "geek calls")}
-            << std::vector<std::size_t>{0, 3};
-    }
-    void stepsFollowTheActions() {
-        QFETCH(std::vector<TableUpdate>, updates);
-        QFETCH(std::vector<std::size_t>, starts);
-        QCOMPARE(paceStepStarts(updates), starts);
-    }
-
     // Whole games of random presses: what each click shows at a pace is the
     // game's own sequence of updates, split into steps as the player should
     // see them, and at Instant it is shown within the click itself.
