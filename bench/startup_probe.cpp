@@ -90,7 +90,7 @@ int main(int argc, char* argv[]) {
         fonts.emplace();
     }
     QApplication app(argc, argv);
-    trelvane::configureApplication(app);
+    trelvane::configureApplication();
     if (fonts) {
         fonts->wait();
     }
