@@ -13,6 +13,9 @@
 //                            the game itself pays a moment after the table is up
 //   startup_probe hands N    fills the hand database with N hands and ends, for
 //                            timing a start beside a player's years of hands
+//   startup_probe KIND for MS  (bare or trelvane) stays up MS milliseconds after
+//                            it is shown, then prints its private memory in
+//                            KiB and ends: what a game holds once it has settled
 
 #include "display/table_canvas.h"
 #include "sample_hands.h"
@@ -22,10 +25,13 @@
 #include "shell/statistics_window/hand_database.h"
 #include "shell/table_controls.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include <QApplication>
@@ -78,6 +84,22 @@ std::unique_ptr<QMainWindow> bareWindow() {
     return window;
 }
 
+// Private memory: the pages of this process that no other process shares.
+long privateKiB() {
+    std::ifstream rollup("/proc/self/smaps_rollup");
+    long total = 0;
+    std::string field;
+    long kib = 0;
+    std::string unit;
+    while (rollup >> field) {
+        if (field == "Private_Clean:" || field == "Private_Dirty:") {
+            rollup >> kib >> unit;
+            total += kib;
+        }
+    }
+    return total;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -122,6 +144,15 @@ int main(int argc, char* argv[]) {
     const bool loadSounds = argc > 1 && std::strcmp(argv[1], "sounds") == 0;
     if (argc > 2 && std::strcmp(argv[2], "stay") == 0) {
         window->show();
+        return QApplication::exec();
+    }
+    if (argc > 3 && std::strcmp(argv[2], "for") == 0) {
+        const int ms = std::atoi(argv[3]);
+        window->show();
+        QTimer::singleShot(ms, qApp, [] {
+            std::printf("%ld\n", privateKiB());
+            QCoreApplication::quit();
+        });
         return QApplication::exec();
     }
     FirstPaintQuits quitter(window, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString(),

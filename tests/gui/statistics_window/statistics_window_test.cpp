@@ -264,6 +264,19 @@ private slots:
             QByteArray::fromStdString(handText(window().history().hands().back()))));
     }
 
+    // With no day files from before it, nothing opens the database until a
+    // hand ends.
+    void withoutDayFilesTheDatabaseWaitsForTheFirstHand() {
+        start();
+        window().handDatabase().startReadIn();
+        window().handDatabase().waitForReadIn();
+        QVERIFY(!QFile::exists(databasePath()));
+        playToTheEnd();
+        QVERIFY(QFile::exists(databasePath()));
+        openStatistics();
+        QCOMPARE(statistics()->allHandsLines().front(), QStringLiteral("Hands played: 1"));
+    }
+
     // Day files from before the database are read in a moment after the
     // start; a hand that cannot be read back is named and skipped.
     void theDayFilesAreReadInAndABrokenHandIsNamed() {
