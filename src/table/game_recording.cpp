@@ -19,9 +19,9 @@ void Game::recordDeal() {
     if (!recorder_) {
         return;
     }
-    HandDealt hand{state_.variant, state_.ante, state_.smallBet, state_.bigBet,
-                   state_.aiLevel, tableOpponentsOf(state_.opponentKind), state_.cash,
-                   state_.dealtIn};
+    HandDealt hand{state_.variant, state_.ante,    state_.smallBet,
+                   state_.bigBet,  state_.aiLevel, tableOpponentsOf(state_.opponentKind),
+                   state_.cash,    state_.dealtIn};
     for (Seat seat : kAllSeats) {
         if (state_.dealtIn[seat]) {
             hand.cashBeforeAntes[seat] += state_.ante;
@@ -36,7 +36,9 @@ void Game::recordRoundOpened() {
     }
 }
 
+// Every seat sees every move, so the seats' views keep them too.
 void Game::recordMove(Seat seat, Move move, int amount) {
+    movesSeen_.push_back(SeenMove{seat, move, amount, roundOnView_});
     if (recorder_) {
         recorder_->moved(SeatMove{seat, move, amount});
     }

@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "strategy/hand_strength.h"
+
+#include "eval/evaluator.h"
+
+#include <algorithm>
+#include <array>
+
+namespace trelvane {
+
+namespace {
+
+// Where each hand category begins and ends among seven-card hands, and the
+// rank that sits at its bottom and top.
+struct ScoreBand {
+    int from;     // the lowest value of the band
+    int lowRank;  // the rank part at the band's bottom
+    int highRank; // and at its top
+    double bottom;
+    double top;
+};
+
+inline constexpr std::array<ScoreBand, 8> kBands = {{
+    {0, 5, 12, 0.0, 0.17},               // high card
+    {kOnePair, 0, 12, 0.17, 0.61},       // one pair
+    {kTwoPairs, 1, 12, 0.61, 0.84},      // two pairs
+    {kThreeOfAKind, 0, 12, 0.84, 0.89},  // three of a kind
+    {kStraight, 3, 12, 0.89, 0.935},     // straight
+    {kFlush, 4, 12, 0.935, 0.965},       // flush
+    {kFullHouse, 0, 12, 0.965, 0.995},   // full house
+    {kFourOfAKind, 0, 12, 0.995, 0.999}, // four of a kind and better
+}};
+
+} // namespace
+
+double holeScore(const Card& a, const Card& b) {
+    const int high = std::max(a.rank, b.rank);
+    const int low = std::min(a.rank, b.rank);
+    if (high == low) {
+        return 0.55 + 0.45 * high / 12.0;
+    }
+    double score = (2.0 * high + low) / 36.0 * 0.62;
+    if (a.suit == b.suit) {
+        score += 0.06;
+    }
+    const int gap = high - low;
+    if (gap == 1) {
+        score += 0.05;
+    } else if (gap == 2) {
+        score += 0.025;
+    }
+    return std::clamp(score, 0.0, 0.95);
+}
+
+double showdownScore(int value) {
+    if (value >= kStraightFlush) {
+        return 1.0;
+    }
+    const auto band = std::find_if(kBands.rbegin(), kBands.rend(),
+                                   [value](const ScoreBand& b) { return value >= b.from; });
+    if (band == kBands.rend()) {
+        return 0.0;
+    }
+    const int rank = std::clamp(value - band->from, band->lowRank, band->highRank);
+    const double within =
+        static_cast<double>(rank - band->lowRank) / std::max(1, band->highRank - band->lowRank);
+    return band->bottom + (band->top - band->bottom) * within;
+}
+
+} // namespace trelvane
