@@ -132,7 +132,7 @@ TEST(MatchTool, AnOutsidePlayerPlaysAsTheSameBuiltInPlayer) {
                           "esac; done");
     const MatchSummary command = playMatch(options, outside, nullptr, nullptr);
     EXPECT_EQ(command.net, builtin.net);
-    EXPECT_EQ(command.yourBigBets, builtin.yourBigBets);
+    EXPECT_EQ(command.bigBetsByHand, builtin.bigBetsByHand);
     auto again = makeBuiltinPlayer("caller", options.seed);
     EXPECT_EQ(playMatch(options, *again, nullptr, nullptr).net, builtin.net);
 }

@@ -280,8 +280,8 @@ private:
         for (Seat seat : kAllSeats) {
             end.net[seat] = s.cash[seat] - options_.cash;
             tally(seat, end.net[seat], s.bigBet);
+            bigBetsByHand_[seat].push_back(static_cast<double>(end.net[seat]) / s.bigBet);
         }
-        yourBigBets_.push_back(static_cast<double>(end.net[Seat::You]) / s.bigBet);
         player_.handEnded(end);
     }
 
@@ -322,7 +322,7 @@ private:
         }
         m.decisionMedian = at(thinkers_->micros, 0.5);
         m.decisionP99 = at(thinkers_->micros, 0.99);
-        m.yourBigBets = std::move(yourBigBets_);
+        m.bigBetsByHand = std::move(bigBetsByHand_);
         return m;
     }
 
@@ -348,7 +348,7 @@ private:
     HandCounter counter_;
     TimedThinkers* thinkers_ = nullptr;
     PerSeat<Counts> counts_{};
-    std::vector<double> yourBigBets_;
+    PerSeat<std::vector<double>> bigBetsByHand_{};
 };
 
 std::string numbers(const PerSeat<double>& values) {

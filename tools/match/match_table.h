@@ -37,8 +37,8 @@ struct MatchSummary {
     PerSeat<double> aggression{};
     double decisionMedian = 0; // microseconds, thinking decisions only
     double decisionP99 = 0;
-    // Each hand's result for your seat, in big bets, for paired comparisons.
-    std::vector<double> yourBigBets;
+    // Each hand's result for every seat, in big bets, for paired comparisons.
+    PerSeat<std::vector<double>> bigBetsByHand{};
 };
 
 // Plays `options.hands` hands on the game's own rules, your seat played by
