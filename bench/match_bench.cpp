@@ -91,8 +91,8 @@ Interval intervalOf(const std::vector<double>& values) {
 }
 
 std::vector<double> minus(const std::vector<double>& a, const std::vector<double>& b) {
-    std::vector<double> d(a.size());
-    for (std::size_t i = 0; i < a.size(); ++i) {
+    std::vector<double> d(std::min(a.size(), b.size()));
+    for (std::size_t i = 0; i < d.size(); ++i) {
         d[i] = a[i] - b[i];
     }
     return d;

@@ -128,6 +128,10 @@ public:
             if (!range.contender) {
                 continue;
             }
+            const bool stays = range.stays >= 1 || random.unit() < range.stays;
+            if (!stays) {
+                continue;
+            }
             const Hand7 hand = handOf(holdem ? CardList{} : v_.up[seat], board, holdem, random);
             const int value = valueOf(hand);
             weight *= weightOf(hand, value, range, holdem);
@@ -163,7 +167,8 @@ private:
     static int valueOf(const Hand7& hand) { return evaluateCards(hand.cards, 0).value; }
 
     static double weightOf(const Hand7& hand, int value, const SeatRange& range, bool holdem) {
-        double weight = rangeWeight(showdownScore(value), range.later, range.floor);
+        double weight =
+            rangeWeight(showdownScore(value), range.later + range.ifStays, range.floor);
         if (holdem && range.firstStreet > 0) {
             weight *= rangeWeight(holeScore(hand.cards[0], hand.cards[1]), range.firstStreet,
                                   range.floor);

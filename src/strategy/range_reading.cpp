@@ -10,9 +10,11 @@ namespace trelvane {
 
 namespace {
 
-// How much stronger one bet and one call say a hand is, for a typical player.
-inline constexpr double kBetStep = 0.24;
-inline constexpr double kCallStep = 0.10;
+// Each bet or call narrows a range towards the hands the seat would put that
+// money in with: a seat that bets a share f of its turns bets the best f of
+// its hands, so a bet says "above 1 - f"; a call likewise by the share of bets
+// it calls. Only part of the way, since nobody plays that exactly.
+inline constexpr double kNarrowing = 0.6;
 inline constexpr double kMostThreshold = 0.9;
 inline constexpr double kTypicalBetRate = 0.3;
 inline constexpr double kTypicalFoldRate = 0.35;
@@ -21,6 +23,23 @@ inline constexpr double kSoftness = 0.07;
 
 double blend(double typical, double learned, double learning) {
     return typical + (learned - typical) * learning;
+}
+
+// A seat that has not moved since the bet this seat answers, other than the
+// bettor: it may yet fold.
+bool stillToAnswer(const SeatView& v, Seat seat) {
+    if (!v.answering) {
+        return false;
+    }
+    for (auto m = v.moves.rbegin(); m != v.moves.rend(); ++m) {
+        if (m->seat == seat) {
+            return false;
+        }
+        if (m->move == Move::Bet) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool canWin(const SeatView& v, Seat seat) {
@@ -38,19 +57,22 @@ SeatRange rangeOf(const SeatView& v, Seat seat, const Habits& habits, double rea
     }
     const double bets = blend(kTypicalBetRate, betRate(habits), learning);
     const double folds = blend(kTypicalFoldRate, foldRate(habits), learning);
-    const double betMeaning = std::clamp(kTypicalBetRate / bets, 0.35, 1.5);
-    const double callMeaning = std::clamp(folds / kTypicalFoldRate, 0.35, 1.5);
     for (const SeenMove& m : v.moves) {
         if (m.seat != seat || (m.move != Move::Bet && m.move != Move::Call)) {
             continue;
         }
-        const double step = m.move == Move::Bet ? kBetStep * betMeaning : kCallStep * callMeaning;
+        const double below = m.move == Move::Bet ? 1.0 - bets : folds;
         const bool first = v.variant == Variant::TexasHoldem && m.roundOnView == 1;
         double& threshold = first ? range.firstStreet : range.later;
-        threshold = std::min(kMostThreshold, threshold + step * reading);
+        threshold += (1.0 - threshold) * below * kNarrowing * reading;
+        threshold = std::min(kMostThreshold, threshold);
     }
     const double bluffs = blend(kTypicalBluffs, bluffRate(habits), learning);
     range.floor = std::clamp(0.04 + bluffs, 0.04, 0.6);
+    if (stillToAnswer(v, seat)) {
+        range.stays = 1.0 - folds * reading;
+        range.ifStays = (1.0 - range.later) * folds * kNarrowing * reading;
+    }
     return range;
 }
 

@@ -18,6 +18,10 @@ struct SeatRange {
     double firstStreet = 0;
     double later = 0;
     double floor = 1;
+    // Still to answer the bet this seat is answering: it stays in only this
+    // often, and then with the hands it would call with.
+    double stays = 1;
+    double ifStays = 0;
 };
 
 // Every other seat's range as `view`'s seat reads it. `reading` is how far it

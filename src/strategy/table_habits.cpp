@@ -13,7 +13,7 @@ namespace trelvane {
 namespace {
 
 // A typical player, counted as this many moves, until the seat shows its own.
-inline constexpr double kPriorMoves = 6.0;
+inline constexpr double kPriorMoves = 4.0;
 inline constexpr double kPriorBetRate = 0.3;
 inline constexpr double kPriorFoldRate = 0.35;
 inline constexpr double kPriorBluffRate = 0.1;
