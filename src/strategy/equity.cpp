@@ -21,7 +21,7 @@ inline constexpr int kSevenCards = 7;
 inline constexpr int kBoardCards = 5;
 inline constexpr int kFewestDeals = 24;
 inline constexpr int kBatch = 32;
-inline constexpr double kSureBy = 2.5; // standard errors
+inline constexpr double kSureBy = 2.0; // standard errors
 
 // The cards nobody at the table has seen, dealt out afresh for every sample.
 class UnseenCards {
@@ -104,7 +104,17 @@ struct Tally {
 class Sampler {
 public:
     Sampler(const SeatView& view, const PerSeat<SeatRange>& ranges)
-        : v_(view), ranges_(ranges), unseen_(cardsSeen(view)) {}
+        : v_(view), ranges_(ranges), unseen_(cardsSeen(view)) {
+        // With every card of its own on view, its value is the same in every deal.
+        const bool holdem = v_.variant == Variant::TexasHoldem;
+        ownKnown_ = holdem ? v_.board.count == kBoardCards : v_.own.count == kSevenCards;
+        if (ownKnown_) {
+            std::array<Card, kBoardCards> board{};
+            std::copy(v_.board.begin(), v_.board.end(), board.begin());
+            ThinkingRandom unused;
+            ownValue_ = valueOf(handOf(v_.own, board, holdem, unused));
+        }
+    }
 
     // One deal of the unseen cards: the weight of the deal and the seat's share.
     std::pair<double, double> sample(ThinkingRandom& random) {
@@ -118,7 +128,7 @@ public:
                                        : unseen_.deal(random);
             }
         }
-        const int mine = valueOf(handOf(v_.own, board, holdem, random));
+        const int mine = ownKnown_ ? ownValue_ : valueOf(handOf(v_.own, board, holdem, random));
         double weight = 1;
         int best = mine;
         int tied = 1;
@@ -167,8 +177,7 @@ private:
     static int valueOf(const Hand7& hand) { return evaluateCards(hand.cards, 0).value; }
 
     static double weightOf(const Hand7& hand, int value, const SeatRange& range, bool holdem) {
-        double weight =
-            rangeWeight(showdownScore(value), range.later + range.ifStays, range.floor);
+        double weight = rangeWeight(showdownScore(value), range.later + range.ifStays, range.floor);
         if (holdem && range.firstStreet > 0) {
             weight *= rangeWeight(holeScore(hand.cards[0], hand.cards[1]), range.firstStreet,
                                   range.floor);
@@ -179,6 +188,8 @@ private:
     const SeatView& v_;
     const PerSeat<SeatRange>& ranges_;
     UnseenCards unseen_;
+    bool ownKnown_ = false;
+    int ownValue_ = 0;
 };
 
 } // namespace
@@ -198,8 +209,7 @@ Equity equityShare(const SeatView& view, const PerSeat<SeatRange>& ranges, const
             const auto [weight, share] = sampler.sample(random);
             tally.add(weight, share);
         }
-        if (tally.deals >= 2 * kBatch &&
-            std::abs(tally.mean() - ask.pivot) > kSureBy * tally.error()) {
+        if (tally.deals >= kBatch && std::abs(tally.mean() - ask.pivot) > kSureBy * tally.error()) {
             break;
         }
     }

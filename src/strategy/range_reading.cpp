@@ -91,7 +91,8 @@ double rangeWeight(double score, double threshold, double floor) {
     if (threshold <= 0) {
         return 1.0;
     }
-    const double above = 1.0 / (1.0 + std::exp((threshold - score) / kSoftness));
+    // A logistic step's middle stretch, cheap enough for every sampled hand.
+    const double above = std::clamp(0.5 + (score - threshold) / (4 * kSoftness), 0.0, 1.0);
     return floor + (1.0 - floor) * above;
 }
 

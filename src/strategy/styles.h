@@ -23,11 +23,11 @@ struct Style {
 // aggressive, Champ balanced, Pinhead a caller. The human's entry is unused.
 inline constexpr PerSeat<Style> kStyles = {{{
     {0.0, 1.4, 0.0, 0.0},      // You
-    {-0.25, 1.05, 0.30, 0.08}, // Freak
+    {-0.20, 1.05, 0.30, 0.04}, // Freak
     {0.15, 1.70, 0.02, 0.0},   // Geek
     {0.10, 1.15, 0.15, 0.0},   // Master
     {-0.05, 1.35, 0.10, 0.03}, // Champ
-    {-0.35, 1.75, 0.01, 0.15}, // Pinhead
+    {-0.20, 1.60, 0.0, 0.06},  // Pinhead
 }}};
 
 // What the AI level gives a thinking opponent: how many hands it values per
@@ -44,10 +44,10 @@ struct Skill {
 };
 
 inline constexpr std::array<Skill, 4> kSkills = {{
-    {100, 160, 0.0, 0.10, 0.10, -0.35, 0.0},  // Amateur
-    {70, 400, 0.4, 0.07, 0.06, -0.20, 0.3},   // Expert
-    {50, 700, 0.7, 0.04, 0.03, -0.10, 0.6},   // Master
-    {20, 1000, 1.0, 0.0, 0.0, 0.0, 1.0},      // Genius
+    {100, 100, 0.0, 0.10, 0.10, -0.35, 0.0}, // Amateur
+    {70, 240, 0.4, 0.07, 0.06, -0.20, 0.3},  // Expert
+    {50, 360, 0.7, 0.04, 0.03, -0.10, 0.6},  // Master
+    {20, 500, 1.0, 0.0, 0.0, 0.0, 1.0},      // Genius
 }};
 
 constexpr const Skill& skillFor(int aiLevel) {

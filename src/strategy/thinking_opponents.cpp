@@ -17,6 +17,10 @@ namespace {
 inline constexpr double kCallSoftness = 0.03;
 inline constexpr double kBetSoftness = 0.04;
 inline constexpr double kTypicalFoldRate = 0.35;
+inline constexpr double kTypicalBetRate = 0.3;
+// How much looser it calls per share of bets above a typical player's.
+inline constexpr double kCallDown = 0.9;
+inline constexpr double kLoosest = -0.6;
 // Bluffs are tried only against this many players at most.
 inline constexpr int kMostBluffed = 2;
 // Acting last in a round, nobody can bet behind: a bet needs a little less.
@@ -32,6 +36,13 @@ int rivalsOf(const SeatView& v) {
         rivals += seat != v.seat && v.dealtIn[seat] && !v.folded[seat] && v.cash[seat] > 0;
     }
     return rivals;
+}
+
+// The seat whose bet waits for an answer.
+Seat bettorOf(const SeatView& v) {
+    const auto bet = std::find_if(v.moves.rbegin(), v.moves.rend(),
+                                  [](const SeenMove& m) { return m.move == Move::Bet; });
+    return bet == v.moves.rend() ? Seat::You : bet->seat;
 }
 
 // The opponents after this seat in the run of own turns, still able to bet.
@@ -69,11 +80,15 @@ OpponentChoice ThinkingOpponents::decide(const SeatView& view) {
     return view.answering ? answer(view, style, skill) : ownTurn(view, style, skill);
 }
 
-// Calls when its equity pays for the call at the pot's odds, in its own style.
+// Calls when its equity pays for the call at the pot's odds, in its own style;
+// against a seat that bets everything it calls down more.
 OpponentChoice ThinkingOpponents::answer(const SeatView& v, const Style& style,
                                          const Skill& skill) {
     const double odds = static_cast<double>(v.amountToCall) / (v.pot + v.amountToCall);
-    const double needed = odds * (1.0 + style.callMargin + skill.looseness);
+    const double wild = std::max(0.0, betRate(habits_.of(bettorOf(v))) - kTypicalBetRate);
+    const double margin =
+        std::max(kLoosest, style.callMargin + skill.looseness - kCallDown * wild * skill.learning);
+    const double needed = odds * (1.0 + margin);
     const double e = equity(v, skill, needed);
     if (random_.unit() < chanceAbove(e - needed, kCallSoftness) || random_.unit() < style.sticky) {
         return OpponentChoice::Call;
