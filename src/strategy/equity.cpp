@@ -3,8 +3,8 @@
 
 #include "strategy/equity.h"
 
-#include "eval/evaluator.h"
 #include "strategy/hand_strength.h"
+#include "strategy/showdown_value.h"
 
 #include <algorithm>
 #include <array>
@@ -174,7 +174,7 @@ private:
         return hand;
     }
 
-    static int valueOf(const Hand7& hand) { return evaluateCards(hand.cards, 0).value; }
+    static int valueOf(const Hand7& hand) { return showdownValue(hand.cards); }
 
     static double weightOf(const Hand7& hand, int value, const SeatRange& range, bool holdem) {
         double weight = rangeWeight(showdownScore(value), range.later + range.ifStays, range.floor);

@@ -54,7 +54,9 @@ double holeScore(const Card& a, const Card& b) {
     return std::clamp(score, 0.0, 0.95);
 }
 
-double showdownScore(int value) {
+namespace {
+
+double scoreOf(int value) {
     if (value >= kStraightFlush) {
         return 1.0;
     }
@@ -67,6 +69,20 @@ double showdownScore(int value) {
     const double within =
         static_cast<double>(rank - band->lowRank) / std::max(1, band->highRank - band->lowRank);
     return band->bottom + (band->top - band->bottom) * within;
+}
+
+} // namespace
+
+// Looked up: it is asked for every hand of every sample.
+double showdownScore(int value) {
+    static const std::array<double, kStraightFlush + 1> scores = [] {
+        std::array<double, kStraightFlush + 1> all{};
+        for (int v = 0; v <= kStraightFlush; ++v) {
+            all[static_cast<std::size_t>(v)] = scoreOf(v);
+        }
+        return all;
+    }();
+    return scores[static_cast<std::size_t>(std::clamp(value, 0, kStraightFlush))];
 }
 
 } // namespace trelvane
