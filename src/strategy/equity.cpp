@@ -142,9 +142,10 @@ public:
             if (!stays) {
                 continue;
             }
-            const Hand7 hand = handOf(holdem ? CardList{} : v_.up[seat], board, holdem, random);
+            const CardList& up = holdem ? noCards_ : v_.up[seat];
+            const Hand7 hand = handOf(up, board, holdem, random);
             const int value = valueOf(hand);
-            weight *= weightOf(hand, value, range, holdem);
+            weight *= weightOf(hand, up.count, value, range, holdem);
             if (value > best) {
                 best = value;
                 beaten = true;
@@ -176,11 +177,18 @@ private:
 
     static int valueOf(const Hand7& hand) { return showdownValue(hand.cards); }
 
-    static double weightOf(const Hand7& hand, int value, const SeatRange& range, bool holdem) {
+    // A stud hand lists its up cards first, then the cards dealt for it: the
+    // first two of those stand for its down cards.
+    static double weightOf(const Hand7& hand, int upCount, int value, const SeatRange& range,
+                           bool holdem) {
         double weight = rangeWeight(showdownScore(value), range.later + range.ifStays, range.floor);
-        if (holdem && range.firstStreet > 0) {
-            weight *= rangeWeight(holeScore(hand.cards[0], hand.cards[1]), range.firstStreet,
-                                  range.floor);
+        if (range.firstStreet > 0) {
+            const auto& c = hand.cards;
+            const auto down = static_cast<std::size_t>(upCount);
+            const double first = holdem        ? holeScore(c[0], c[1])
+                                 : upCount > 0 ? firstThreeScore(c[0], c[down], c[down + 1])
+                                               : firstThreeScore(c[0], c[1], c[2]);
+            weight *= rangeWeight(first, range.firstStreet, range.floor);
         }
         return weight;
     }
@@ -190,6 +198,7 @@ private:
     UnseenCards unseen_;
     bool ownKnown_ = false;
     int ownValue_ = 0;
+    CardList noCards_{};
 };
 
 } // namespace

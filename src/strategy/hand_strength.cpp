@@ -74,6 +74,25 @@ double scoreOf(int value) {
 } // namespace
 
 // Looked up: it is asked for every hand of every sample.
+double firstThreeScore(const Card& a, const Card& b, const Card& c) {
+    std::array<int, 3> ranks = {a.rank, b.rank, c.rank};
+    std::sort(ranks.begin(), ranks.end());
+    if (ranks[0] == ranks[2]) {
+        return 1.0;
+    }
+    if (ranks[0] == ranks[1] || ranks[1] == ranks[2]) {
+        return 0.6 + 0.35 * ranks[1] / 12.0;
+    }
+    double score = (2.0 * ranks[2] + ranks[1]) / 36.0 * 0.55;
+    if (a.suit == b.suit && b.suit == c.suit) {
+        score += 0.1;
+    }
+    if (ranks[2] - ranks[0] == 2) {
+        score += 0.08;
+    }
+    return std::clamp(score, 0.0, 0.9);
+}
+
 double showdownScore(int value) {
     static const std::array<double, kStraightFlush + 1> scores = [] {
         std::array<double, kStraightFlush + 1> all{};

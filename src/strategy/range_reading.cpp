@@ -62,7 +62,7 @@ SeatRange rangeOf(const SeatView& v, Seat seat, const Habits& habits, double rea
             continue;
         }
         const double below = m.move == Move::Bet ? 1.0 - bets : folds;
-        const bool first = v.variant == Variant::TexasHoldem && m.roundOnView == 1;
+        const bool first = m.roundOnView == 1;
         double& threshold = first ? range.firstStreet : range.later;
         threshold += (1.0 - threshold) * below * kNarrowing * reading;
         threshold = std::min(kMostThreshold, threshold);

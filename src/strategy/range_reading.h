@@ -10,9 +10,9 @@
 namespace trelvane {
 
 // What a seat's moves this hand say of the cards it may hold. Each threshold is
-// the share of hands its money says it beats: hold'em's first street speaks of
-// its hole cards, every later one (and every stud street) of the hand it will
-// end with. The floor is the weight left to weak hands: its bluffs.
+// the share of hands its money says it beats: the first street speaks of its
+// first cards (hold'em's two, stud's three), every later one of the hand it
+// will end with. The floor is the weight left to weak hands: its bluffs.
 struct SeatRange {
     bool contender = false; // still in and able to win the showdown
     double firstStreet = 0;

@@ -20,7 +20,7 @@ inline constexpr double kTypicalFoldRate = 0.35;
 inline constexpr double kTypicalBetRate = 0.3;
 // How much looser it calls per share of bets above a typical player's.
 inline constexpr double kCallDown = 0.9;
-inline constexpr double kLoosest = -0.6;
+inline constexpr double kLoosest = -0.8;
 // Bluffs are tried only against this many players at most.
 inline constexpr int kMostBluffed = 2;
 // Acting last in a round, nobody can bet behind: a bet needs a little less.
@@ -102,11 +102,15 @@ OpponentChoice ThinkingOpponents::ownTurn(const SeatView& v, const Style& style,
                                           const Skill& skill) {
     const int rivals = rivalsOf(v);
     const double fair = 1.0 / (rivals + 1);
-    const double pivot = std::min(0.95, fair * style.betEdge * (lastToAct(v) ? kLastToAct : 1.0));
+    // Against players who seldom fold a bet is worth making on less.
+    const double pressure = foldPressure(v, skill);
+    const double thinValue = std::clamp(0.5 + 0.5 * pressure / kTypicalFoldRate, 0.5, 1.5);
+    const double edge = 1.0 + (style.betEdge - 1.0) * thinValue;
+    const double pivot = std::min(0.95, fair * edge * (lastToAct(v) ? kLastToAct : 1.0));
     const double e = equity(v, skill, pivot);
     double chance = chanceAbove(e - pivot, kBetSoftness);
     if (rivals <= kMostBluffed && e < fair) {
-        chance = std::max(chance, style.bluff * foldPressure(v, skill) / kTypicalFoldRate);
+        chance = std::max(chance, style.bluff * pressure / kTypicalFoldRate);
     }
     return random_.unit() < chance ? OpponentChoice::Bet : OpponentChoice::Check;
 }
