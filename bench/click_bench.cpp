@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     const bool pause = mode == "pause";
     const bool before = mode == "odds-before";
     const bool overlap = mode == "odds-overlap";
+    const bool thinking = mode == "thinking";
     const bench::PrivateFolders folders;
     configureApplication();
     auto host = createMainWindow();
@@ -63,6 +64,12 @@ int main(int argc, char** argv) {
         window.showOdds();
     }
     auto* raise = window.findChild<QPushButton*>(QStringLiteral("btnbet"));
+    if (thinking) {
+        // The kind chosen is seated by the next deal.
+        window.game().chooseOpponents(OpponentKind::Thinking);
+        window.game().chooseAiLevel(20);
+        window.game().newgame();
+    }
     TableState& s = window.game().state();
     s.bettingRound = 4;
     const TableState river = s;
@@ -90,6 +97,7 @@ int main(int argc, char** argv) {
                   : pause    ? "raise on the river after a pause"
                   : before   ? "raise on the river, odds just before"
                   : overlap  ? "raise on the river, odds at work"
+                  : thinking ? "raise on the river, thinking Genius"
                              : "raise on the river",
                   bench::timeEach(clicks, onTheRiver, [&] {
                       raise->click();

@@ -33,4 +33,10 @@ constexpr int finalRound(const TableState& s) {
     return roundRules(s.variant).finalRound;
 }
 
+// What an opponent's own bet puts in, in the round in play.
+constexpr int opponentBetSize(const TableState& s) {
+    const bool late = s.bettingRound >= roundRules(s.variant).opponentBigBetFrom;
+    return late ? s.bigBet : s.smallBet;
+}
+
 } // namespace trelvane

@@ -26,8 +26,7 @@ void Game::decideRaise() {
     state_.aiRaiseAmount = 0;
     state_.raiseChance = raiseChance(decisionInputOf(state_));
     if (drawFires(random_.next(), state_.raiseChance)) {
-        const bool late = state_.bettingRound >= roundRules(state_.variant).opponentBigBetFrom;
-        state_.aiRaiseAmount = late ? state_.bigBet : state_.smallBet;
+        state_.aiRaiseAmount = opponentBetSize(state_);
     }
 }
 

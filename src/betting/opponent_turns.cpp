@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Trelvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "betting/betting_rounds.h"
 #include "betting/seat_texts.h"
 #include "table/game.h"
 #include "table/seat_controls.h"
@@ -10,6 +11,10 @@
 namespace trelvane {
 
 void Game::answerRaise(Seat seat) {
+    if (thinks(seat)) {
+        answerByThinking(seat);
+        return;
+    }
     readOwnCards(seat);
     decideFold();
     peekAtHuman();
@@ -17,16 +22,32 @@ void Game::answerRaise(Seat seat) {
     if ((!state_.staysIn && !state_.beatsHuman) || cannotPay) {
         foldOpponent(seat);
     } else {
-        showStatus(seat, kSeatTexts[seat].call);
-        moveToPot(seat, state_.amountToCall);
-        recordMove(seat, Move::Call, state_.amountToCall);
+        callBet(seat);
     }
+}
+
+// A thinking opponent is asked only when it can pay: one that cannot folds, as
+// every opponent does.
+void Game::answerByThinking(Seat seat) {
+    const bool cannotPay = state_.cash[seat] < state_.amountToCall;
+    if (!cannotPay && thinkers_->decide(seatView(seat, true)) == OpponentChoice::Call) {
+        callBet(seat);
+    } else {
+        foldOpponent(seat);
+    }
+}
+
+void Game::callBet(Seat seat) {
+    showStatus(seat, kSeatTexts[seat].call);
+    moveToPot(seat, state_.amountToCall);
+    recordMove(seat, Move::Call, state_.amountToCall);
 }
 
 void Game::foldOpponent(Seat seat) {
     view_.clearRegion(kSeatControls[seat].region);
     showStatus(seat, kSeatTexts[seat].fold);
     state_.folded[seat] = true;
+    foldedOnView_[seat] = roundOnView_;
     recordMove(seat, Move::Fold, 0);
     ++state_.seatsOut;
     if (state_.seatsOut == kOpponentCount) {
@@ -41,8 +62,14 @@ void Game::takeTurn(Seat seat) {
         return;
     }
     state_.amountToCall = 0;
-    readOwnCards(seat);
-    decideRaise();
+    if (thinks(seat)) {
+        if (thinkers_->decide(seatView(seat, false)) == OpponentChoice::Bet) {
+            state_.aiRaiseAmount = opponentBetSize(state_);
+        }
+    } else {
+        readOwnCards(seat);
+        decideRaise();
+    }
     if (state_.aiRaiseAmount == 0) {
         // A call made earlier still stands and stays on show.
         if (statusShown_[seat] != kSeatTexts[seat].call) {
@@ -81,6 +108,7 @@ void Game::winByFolds() {
     state_.cash[Seat::You] += state_.pot;
     view_.setLabelText(Label::cash, std::to_string(state_.cash[Seat::You]));
     recordWinByFolds();
+    tellThinkersHandOver(false);
 }
 
 } // namespace trelvane

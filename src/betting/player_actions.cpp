@@ -100,6 +100,7 @@ void Game::playerpasses() {
     state_.bettingRound = finalRound(state_);
     endHandButtons();
     state_.folded[Seat::You] = true;
+    foldedOnView_[Seat::You] = roundOnView_;
     recordMove(Seat::You, Move::Fold, 0);
     // The seats still in play it out; a raise left open is not paid.
     openRound();
@@ -107,6 +108,7 @@ void Game::playerpasses() {
 
 void Game::openRound() {
     paintCards();
+    roundOnView_ = state_.bettingRound;
     if (state_.bettingRound == finalRound(state_)) {
         if (state_.seatsOut < kOpponentCount) {
             showdown();

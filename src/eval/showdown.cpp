@@ -71,6 +71,7 @@ void Game::showdown() {
     recordShowdown(inShowdown, payWinners());
     showSeatCash();
     endHandButtons();
+    tellThinkersHandOver(true);
 }
 
 // Every seat, out or not, is valued from its own cards (and the board in hold'em).

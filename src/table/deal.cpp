@@ -76,6 +76,7 @@ void Game::startHand() {
     state_.folded = {};
     state_.raised = {};
     state_.seatsOut = 0;
+    seatChosenOpponents();
     view_.setLabelText(Label::theresult, "");
     enableBettingButtons();
     state_.bettingRound = 1;
@@ -91,6 +92,7 @@ void Game::startHand() {
     shuffleAndDeal();
     paintCards();
     view_.setButtonCaption(Button::btnbet, "Bet");
+    startSight();
     recordDeal();
 }
 

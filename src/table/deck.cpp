@@ -38,20 +38,29 @@ void shuffleDeck(Deck& deck, RandomSource& random) {
     }
 }
 
+int dealtPosition(Variant variant, Seat seat, int slot) {
+    const int cardsPerSeat = variant == Variant::TexasHoldem ? kHoleCards : kStudCards;
+    return kDealBlock[seat] * cardsPerSeat + slot;
+}
+
+int boardPosition(int boardSlot) {
+    return kHoldemBoardStart + boardSlot - kBoardFirstSlot;
+}
+
 void dealFromDeck(TableState& state) {
     const bool holdem = state.variant == Variant::TexasHoldem;
     const int cardsPerSeat = holdem ? kHoleCards : kStudCards;
     for (Seat seat : kAllSeats) {
-        const int first = kDealBlock[seat] * cardsPerSeat;
         for (int slot = 0; slot < cardsPerSeat; ++slot) {
             state.hand[seat][static_cast<std::size_t>(slot)] =
-                state.deck[static_cast<std::size_t>(first + slot)];
+                state.deck[static_cast<std::size_t>(dealtPosition(state.variant, seat, slot))];
         }
     }
     if (holdem) {
         for (int k = 0; k < kBoardCards; ++k) {
-            state.board[static_cast<std::size_t>(kBoardFirstSlot + k)] =
-                state.deck[static_cast<std::size_t>(kHoldemBoardStart + k)];
+            const int slot = kBoardFirstSlot + k;
+            state.board[static_cast<std::size_t>(slot)] =
+                state.deck[static_cast<std::size_t>(boardPosition(slot))];
         }
     }
 }

@@ -26,4 +26,9 @@ void shuffleDeck(Deck& deck, RandomSource& random);
 // Every seat is dealt, broke or not. Hold'em leaves hand slots 2..6 alone.
 void dealFromDeck(TableState& state);
 
+// The deck position a seat's slot is dealt from, and a hold'em board slot's
+// (2 to 6): what a deck must hold to deal given cards.
+int dealtPosition(Variant variant, Seat seat, int slot);
+int boardPosition(int boardSlot);
+
 } // namespace trelvane

@@ -7,12 +7,15 @@
 #include "table/clock.h"
 #include "table/seat_controls.h"
 
+#include <cstdint>
 #include <string>
+#include <utility>
 
 namespace trelvane {
 
 Game::Game(TableView& view, SoundPlayer& sounds, SettingsStore& settings, RandomSource& random)
-    : view_(view), sounds_(sounds), settings_(settings), random_(random) {}
+    : view_(view), sounds_(sounds), settings_(settings), random_(random),
+      thinkers_(makeThinkingOpponents()) {}
 
 void Game::startUp() {
     readSettings();
@@ -28,7 +31,11 @@ void Game::startUp() {
     state_.playerAggressive = true;
     state_.ante = 1;
     state_.aiLevel = 100;
-    random_.seed(secondsNow());
+    const std::int64_t seconds = secondsNow();
+    random_.seed(seconds);
+    seedThinking(static_cast<std::uint64_t>(seconds));
+    thinkers_->newGame();
+    seatChosenOpponents();
 
     recordNewGame();
     state_.bettingRound = 1;
@@ -49,6 +56,7 @@ void Game::startUp() {
     state_.bigBet = 4;
     view_.setButtonCaption(Button::btnbet, "Bet");
     state_.noBetYet = true;
+    startSight();
     recordDeal();
 }
 
@@ -105,6 +113,35 @@ void Game::showSeatCash() {
 void Game::showStatus(Seat seat, const std::string& text) {
     statusShown_[seat] = text;
     view_.setLabelText(kSeatControls[seat].status, text);
+}
+
+void Game::chooseOpponents(OpponentKind kind) {
+    for (Seat seat : kOpponents) {
+        chooseOpponent(seat, kind);
+    }
+}
+
+void Game::chooseOpponent(Seat seat, OpponentKind kind) {
+    if (seat != Seat::You) {
+        state_.opponentKindChosen[seat] = kind;
+    }
+}
+
+void Game::seedThinking(std::uint64_t seed) {
+    thinkers_->seed(seed);
+}
+
+void Game::useThinkers(std::unique_ptr<Thinkers> thinkers) {
+    thinkers_ = std::move(thinkers);
+}
+
+// Only at a deal: a hand in play keeps the opponents it began with.
+void Game::seatChosenOpponents() {
+    state_.opponentKind = state_.opponentKindChosen;
+}
+
+bool Game::thinks(Seat seat) const {
+    return state_.opponentKind[seat] == OpponentKind::Thinking;
 }
 
 bool Game::takesPart(Seat seat) const {

@@ -4,15 +4,21 @@
 #pragma once
 
 #include "table/hand_recorder.h"
+#include "table/opponent_kind.h"
 #include "table/random_source.h"
+#include "table/seat_view.h"
 #include "table/settings_store.h"
 #include "table/sound_player.h"
 #include "table/stakes.h"
 #include "table/table_state.h"
 #include "table/table_view.h"
+#include "table/thinkers.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace trelvane {
 
@@ -31,6 +37,19 @@ public:
 
     // Lets a hand history listen to the play; null, the default, for none.
     void setRecorder(HandRecorder* recorder) { recorder_ = recorder; }
+
+    // Who plays the opponents' seats from the next Deal or new game on; a hand
+    // in play goes on with those it was dealt with.
+    void chooseOpponents(OpponentKind kind);
+    void chooseOpponent(Seat seat, OpponentKind kind);
+    // The thinking opponents' own random source, seeded from the clock at
+    // start-up and at every new game, like the table's.
+    void seedThinking(std::uint64_t seed);
+    // Puts other minds in the thinking seats (a match tool that times them).
+    void useThinkers(std::unique_ptr<Thinkers> thinkers);
+    // What `seat` may know now, and nothing else (betting/seat_views.cpp).
+    // `answering`: a bet waits for its call.
+    SeatView seatView(Seat seat, bool answering) const;
 
     // Gives a fresh table its start-up values and deals the first Texas hold'em
     // hand. Throws SettingsWriteError when the settings cannot be written back.
@@ -118,7 +137,13 @@ private:
     PerSeat<int> payWinners();
 
     bool takesPart(Seat seat) const;
+    bool thinks(Seat seat) const;
     void moveToPot(Seat seat, int amount);
+    void callBet(Seat seat);
+    void answerByThinking(Seat seat);
+    void seatChosenOpponents();
+    void startSight();
+    void tellThinkersHandOver(bool shownDown);
     bool runOwnTurns(std::size_t firstSeat);
     void callOpenRaise(Seat raiser);
     void foldOpponent(Seat seat);
@@ -127,7 +152,8 @@ private:
     void endHandButtons();
 
     // What the recorder is told (table/game_recording.cpp). Each only reads the
-    // table and does nothing without a recorder.
+    // table and does nothing without a recorder, but that a move is also kept
+    // for the seats' views.
     void recordNewGame();
     void recordDeal();
     void recordRoundOpened();
@@ -139,11 +165,17 @@ private:
     TableState state_{};
     // What each status line shows: an opponent that checks keeps a call on show.
     PerSeat<std::string> statusShown_{};
+    // What the table has shown of the hand in play, for the seats' views: every
+    // move, the round whose cards are on view, the round each fold left at.
+    std::vector<SeenMove> movesSeen_;
+    int roundOnView_ = 1;
+    PerSeat<int> foldedOnView_{};
     TableView& view_;
     SoundPlayer& sounds_;
     SettingsStore& settings_;
     RandomSource& random_;
     HandRecorder* recorder_ = nullptr;
+    std::unique_ptr<Thinkers> thinkers_;
 };
 
 } // namespace trelvane

@@ -36,7 +36,9 @@ void Game::recordRoundOpened() {
     }
 }
 
+// Every seat sees every move, so the seats' views keep them too.
 void Game::recordMove(Seat seat, Move move, int amount) {
+    movesSeen_.push_back(SeenMove{seat, move, amount, roundOnView_});
     if (recorder_) {
         recorder_->moved(SeatMove{seat, move, amount});
     }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace trelvane {
 
@@ -47,11 +48,15 @@ void Game::N7cardstud1Click() {
 // Raise caption carry over from the game before.
 void Game::startNewGame(Variant variant) {
     const NewGameDesign& design = designOf(variant);
-    random_.seed(secondsNow());
+    const std::int64_t seconds = secondsNow();
+    random_.seed(seconds);
+    seedThinking(static_cast<std::uint64_t>(seconds));
     if (!view_.askQuestion("Are you sure?", design.caption)) {
         return;
     }
     recordNewGame();
+    thinkers_->newGame();
+    seatChosenOpponents();
 
     // The board is wiped where either game has one, the human's row likewise.
     const Variant left = state_.variant;
@@ -90,6 +95,7 @@ void Game::startNewGame(Variant variant) {
     }
     view_.setLabelText(Label::plbet, "pot:");
     view_.setLabelText(Label::Label2, "your cash:");
+    startSight();
     recordDeal();
 }
 

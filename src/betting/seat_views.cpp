@@ -1,0 +1,113 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "betting/betting_rounds.h"
+#include "table/game.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+namespace trelvane {
+
+namespace {
+
+// Hold'em: the community cards each round shows (index: the round on view).
+inline constexpr std::array<int, 7> kBoardCardsOnView = {0, 0, 3, 4, 5, 5, 5};
+
+// 7 card stud: a seat holds two cards more than the round's number, the last
+// card face down; slots 0 and 1 are face down from the deal.
+inline constexpr int kStudSlots = 7;
+inline constexpr int kFirstUpSlot = 2;
+inline constexpr int kLastUpSlot = 5;
+
+int studCardsDealt(int roundOnView) {
+    return std::clamp(roundOnView + 2, 0, kStudSlots);
+}
+
+int boardCardsOnView(int roundOnView) {
+    const auto last = static_cast<int>(kBoardCardsOnView.size()) - 1;
+    return kBoardCardsOnView[static_cast<std::size_t>(std::clamp(roundOnView, 0, last))];
+}
+
+CardList ownCards(const TableState& s, Seat seat, int roundOnView) {
+    CardList own;
+    const int count = s.variant == Variant::TexasHoldem ? kHoleCards : studCardsDealt(roundOnView);
+    for (int slot = 0; slot < count; ++slot) {
+        own.add(s.hand[seat][static_cast<std::size_t>(slot)]);
+    }
+    return own;
+}
+
+CardList upCards(const TableState& s, Seat seat, int roundOnView) {
+    CardList up;
+    const int last = std::min(studCardsDealt(roundOnView) - 1, kLastUpSlot);
+    for (int slot = kFirstUpSlot; slot <= last; ++slot) {
+        up.add(s.hand[seat][static_cast<std::size_t>(slot)]);
+    }
+    return up;
+}
+
+} // namespace
+
+void Game::startSight() {
+    movesSeen_.clear();
+    roundOnView_ = state_.bettingRound;
+    foldedOnView_ = {};
+}
+
+// Built from the table by the table itself: only what the seat has been shown
+// goes in. A folded seat's up cards stay as they were when it left; a seat that
+// was not dealt in shows nothing.
+SeatView Game::seatView(Seat seat, bool answering) const {
+    const TableState& s = state_;
+    SeatView v;
+    v.seat = seat;
+    v.variant = s.variant;
+    v.bettingRound = s.bettingRound;
+    v.roundOnView = roundOnView_;
+    v.answering = answering;
+    v.amountToCall = answering ? s.amountToCall : 0;
+    v.betSize = opponentBetSize(s);
+    v.pot = s.pot;
+    v.ante = s.ante;
+    v.smallBet = s.smallBet;
+    v.bigBet = s.bigBet;
+    v.aiLevel = s.aiLevel;
+    v.cash = s.cash;
+    v.dealtIn = s.dealtIn;
+    v.folded = s.folded;
+    v.own = ownCards(s, seat, roundOnView_);
+    if (s.variant == Variant::TexasHoldem) {
+        const int shown = boardCardsOnView(roundOnView_);
+        for (int k = 0; k < shown; ++k) {
+            v.board.add(s.board[static_cast<std::size_t>(kBoardFirstSlot + k)]);
+        }
+    } else {
+        for (Seat other : kAllSeats) {
+            if (s.dealtIn[other]) {
+                const int round = s.folded[other] ? foldedOnView_[other] : roundOnView_;
+                v.up[other] = upCards(s, other, round);
+            }
+        }
+    }
+    v.moves = movesSeen_;
+    return v;
+}
+
+// What the table turned face up at a showdown is all the thinking opponents
+// learn of the cards; a hand won by folds shows them nothing.
+void Game::tellThinkersHandOver(bool shownDown) {
+    HandSeen seen;
+    seen.variant = state_.variant;
+    seen.moves = movesSeen_;
+    seen.bigBet = state_.bigBet;
+    if (shownDown) {
+        const FaceUpCards onView = faceUpCards(state_);
+        seen.shown = onView.seats;
+        seen.board = onView.board;
+    }
+    thinkers_->handOver(seen);
+}
+
+} // namespace trelvane

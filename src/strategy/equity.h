@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "strategy/range_reading.h"
+#include "strategy/thinking_random.h"
+#include "table/seat_view.h"
+
+namespace trelvane {
+
+// How much of the pot the seat can expect at the showdown against the hands
+// the others are likely to hold: the unseen cards are dealt at random many
+// times, each deal weighed by how well the others' hands fit their moves, and
+// valued as the showdown values them (equal values share).
+struct EquityAsk {
+    int evaluations = 1000; // hands valued at most
+    // The equity at which the decision turns: sampling stops early once the
+    // figure is clearly on one side of it.
+    double pivot = 0.5;
+};
+
+struct Equity {
+    double share = 0;
+    int deals = 0;
+};
+
+Equity equityShare(const SeatView& view, const PerSeat<SeatRange>& ranges, const EquityAsk& ask,
+                   ThinkingRandom& random);
+
+} // namespace trelvane

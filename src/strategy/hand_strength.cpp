@@ -1,0 +1,107 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "strategy/hand_strength.h"
+
+#include "eval/evaluator.h"
+
+#include <algorithm>
+#include <array>
+
+namespace trelvane {
+
+namespace {
+
+// Where each hand category begins and ends among seven-card hands, and the
+// rank that sits at its bottom and top.
+struct ScoreBand {
+    int from;     // the lowest value of the band
+    int lowRank;  // the rank part at the band's bottom
+    int highRank; // and at its top
+    double bottom;
+    double top;
+};
+
+inline constexpr std::array<ScoreBand, 8> kBands = {{
+    {0, 5, 12, 0.0, 0.17},               // high card
+    {kOnePair, 0, 12, 0.17, 0.61},       // one pair
+    {kTwoPairs, 1, 12, 0.61, 0.84},      // two pairs
+    {kThreeOfAKind, 0, 12, 0.84, 0.89},  // three of a kind
+    {kStraight, 3, 12, 0.89, 0.935},     // straight
+    {kFlush, 4, 12, 0.935, 0.965},       // flush
+    {kFullHouse, 0, 12, 0.965, 0.995},   // full house
+    {kFourOfAKind, 0, 12, 0.995, 0.999}, // four of a kind and better
+}};
+
+} // namespace
+
+double holeScore(const Card& a, const Card& b) {
+    const int high = std::max(a.rank, b.rank);
+    const int low = std::min(a.rank, b.rank);
+    if (high == low) {
+        return 0.55 + 0.45 * high / 12.0;
+    }
+    double score = (2.0 * high + low) / 36.0 * 0.62;
+    if (a.suit == b.suit) {
+        score += 0.06;
+    }
+    const int gap = high - low;
+    if (gap == 1) {
+        score += 0.05;
+    } else if (gap == 2) {
+        score += 0.025;
+    }
+    return std::clamp(score, 0.0, 0.95);
+}
+
+namespace {
+
+double scoreOf(int value) {
+    if (value >= kStraightFlush) {
+        return 1.0;
+    }
+    const auto band = std::find_if(kBands.rbegin(), kBands.rend(),
+                                   [value](const ScoreBand& b) { return value >= b.from; });
+    if (band == kBands.rend()) {
+        return 0.0;
+    }
+    const int rank = std::clamp(value - band->from, band->lowRank, band->highRank);
+    const double within =
+        static_cast<double>(rank - band->lowRank) / std::max(1, band->highRank - band->lowRank);
+    return band->bottom + (band->top - band->bottom) * within;
+}
+
+} // namespace
+
+// Looked up: it is asked for every hand of every sample.
+double firstThreeScore(const Card& a, const Card& b, const Card& c) {
+    std::array<int, 3> ranks = {a.rank, b.rank, c.rank};
+    std::sort(ranks.begin(), ranks.end());
+    if (ranks[0] == ranks[2]) {
+        return 1.0;
+    }
+    if (ranks[0] == ranks[1] || ranks[1] == ranks[2]) {
+        return 0.6 + 0.35 * ranks[1] / 12.0;
+    }
+    double score = (2.0 * ranks[2] + ranks[1]) / 36.0 * 0.55;
+    if (a.suit == b.suit && b.suit == c.suit) {
+        score += 0.1;
+    }
+    if (ranks[2] - ranks[0] == 2) {
+        score += 0.08;
+    }
+    return std::clamp(score, 0.0, 0.9);
+}
+
+double showdownScore(int value) {
+    static const std::array<double, kStraightFlush + 1> scores = [] {
+        std::array<double, kStraightFlush + 1> all{};
+        for (int v = 0; v <= kStraightFlush; ++v) {
+            all[static_cast<std::size_t>(v)] = scoreOf(v);
+        }
+        return all;
+    }();
+    return scores[static_cast<std::size_t>(std::clamp(value, 0, kStraightFlush))];
+}
+
+} // namespace trelvane

@@ -1,0 +1,99 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "strategy/range_reading.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace trelvane {
+
+namespace {
+
+// Each bet or call narrows a range towards the hands the seat would put that
+// money in with: a seat that bets a share f of its turns bets the best f of
+// its hands, so a bet says "above 1 - f"; a call likewise by the share of bets
+// it calls. Only part of the way, since nobody plays that exactly.
+inline constexpr double kNarrowing = 0.6;
+inline constexpr double kMostThreshold = 0.9;
+inline constexpr double kTypicalBetRate = 0.3;
+inline constexpr double kTypicalFoldRate = 0.35;
+inline constexpr double kTypicalBluffs = 0.1;
+inline constexpr double kSoftness = 0.07;
+
+double blend(double typical, double learned, double learning) {
+    return typical + (learned - typical) * learning;
+}
+
+// A seat that has not moved since the bet this seat answers, other than the
+// bettor: it may yet fold.
+bool stillToAnswer(const SeatView& v, Seat seat) {
+    if (!v.answering) {
+        return false;
+    }
+    for (auto m = v.moves.rbegin(); m != v.moves.rend(); ++m) {
+        if (m->seat == seat) {
+            return false;
+        }
+        if (m->move == Move::Bet) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool canWin(const SeatView& v, Seat seat) {
+    return seat != v.seat && v.dealtIn[seat] && !v.folded[seat] && v.cash[seat] > 0;
+}
+
+// A player who bets all the time says little by a bet; one who seldom folds,
+// little by a call.
+SeatRange rangeOf(const SeatView& v, Seat seat, const Habits& habits, double reading,
+                  double learning) {
+    SeatRange range;
+    range.contender = canWin(v, seat);
+    if (!range.contender || reading <= 0) {
+        return range;
+    }
+    const double bets = blend(kTypicalBetRate, betRate(habits), learning);
+    const double folds = blend(kTypicalFoldRate, foldRate(habits), learning);
+    for (const SeenMove& m : v.moves) {
+        if (m.seat != seat || (m.move != Move::Bet && m.move != Move::Call)) {
+            continue;
+        }
+        const double below = m.move == Move::Bet ? 1.0 - bets : folds;
+        const bool first = m.roundOnView == 1;
+        double& threshold = first ? range.firstStreet : range.later;
+        threshold += (1.0 - threshold) * below * kNarrowing * reading;
+        threshold = std::min(kMostThreshold, threshold);
+    }
+    const double bluffs = blend(kTypicalBluffs, bluffRate(habits), learning);
+    range.floor = std::clamp(0.04 + bluffs, 0.04, 0.6);
+    if (stillToAnswer(v, seat)) {
+        range.stays = 1.0 - folds * reading;
+        range.ifStays = (1.0 - range.later) * folds * kNarrowing * reading;
+    }
+    return range;
+}
+
+} // namespace
+
+PerSeat<SeatRange> readRanges(const SeatView& view, const TableHabits& habits, double reading,
+                              double learning) {
+    PerSeat<SeatRange> ranges{};
+    for (Seat seat : kAllSeats) {
+        ranges[seat] = rangeOf(view, seat, habits.of(seat), reading, learning);
+    }
+    return ranges;
+}
+
+double rangeWeight(double score, double threshold, double floor) {
+    if (threshold <= 0) {
+        return 1.0;
+    }
+    // A logistic step's middle stretch, cheap enough for every sampled hand.
+    const double above = std::clamp(0.5 + (score - threshold) / (4 * kSoftness), 0.0, 1.0);
+    return floor + (1.0 - floor) * above;
+}
+
+} // namespace trelvane

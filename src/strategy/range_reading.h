@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "strategy/table_habits.h"
+#include "table/seat.h"
+#include "table/seat_view.h"
+
+namespace trelvane {
+
+// What a seat's moves this hand say of the cards it may hold. Each threshold is
+// the share of hands its money says it beats: the first street speaks of its
+// first cards (hold'em's two, stud's three), every later one of the hand it
+// will end with. The floor is the weight left to weak hands: its bluffs.
+struct SeatRange {
+    bool contender = false; // still in and able to win the showdown
+    double firstStreet = 0;
+    double later = 0;
+    double floor = 1;
+    // Still to answer the bet this seat is answering: it stays in only this
+    // often, and then with the hands it would call with.
+    double stays = 1;
+    double ifStays = 0;
+};
+
+// Every other seat's range as `view`'s seat reads it. `reading` is how far it
+// reads moves at all (0: every hand alike); `learning` how far it trusts what
+// it learned of each seat's habits over what a typical player does.
+PerSeat<SeatRange> readRanges(const SeatView& view, const TableHabits& habits, double reading,
+                              double learning);
+
+// The weight of a hand of strength `score` (0 to 1) in a range whose moves say
+// `threshold`: 1 well above it, the floor well below.
+double rangeWeight(double score, double threshold, double floor);
+
+} // namespace trelvane

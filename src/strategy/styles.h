@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "table/seat.h"
+
+#include <array>
+
+namespace trelvane {
+
+// How one opponent likes to play. The equity it needs is measured against the
+// pot odds when it answers a bet, and against its fair share of the pot (one
+// over the players still in) on its own turn.
+struct Style {
+    double callMargin; // share of the pot odds added to what a call needs; below 0 calls lighter
+    double betEdge;    // how many fair shares its equity must reach for a bet
+    double bluff;      // how often it bets a weak hand into few players who fold
+    double sticky;     // how often it calls anyway with a hand it meant to fold
+};
+
+// Freak loose and aggressive, Geek tight and passive, Master tight and
+// aggressive, Champ balanced, Pinhead a caller. The human's entry is unused.
+inline constexpr PerSeat<Style> kStyles = {{{
+    {0.0, 1.4, 0.0, 0.0},      // You
+    {-0.10, 1.05, 0.30, 0.04}, // Freak
+    {0.25, 1.70, 0.02, 0.0},   // Geek
+    {0.20, 1.15, 0.15, 0.0},   // Master
+    {0.05, 1.35, 0.10, 0.03},  // Champ
+    {-0.05, 1.60, 0.0, 0.03},  // Pinhead
+}}};
+
+// What the AI level gives a thinking opponent: how many hands it values per
+// decision, how far it reads the others' moves, how sure it is of its figures,
+// how often it slips, how much it learns of the players.
+struct Skill {
+    int level;        // the table's aiLevel
+    int evaluations;  // hands valued for one decision, at most
+    double ranges;    // 0 plays against random hands, 1 reads every move
+    double noise;     // spread of the error in its equity
+    double slips;     // chance of a beginner's wrong choice
+    double looseness; // added to its call margin: a beginner calls too much
+    double learning;  // 0 learns nothing, 1 all it sees
+};
+
+inline constexpr std::array<Skill, 4> kSkills = {{
+    {100, 120, 0.0, 0.10, 0.10, -0.35, 0.0}, // Amateur
+    {70, 300, 0.4, 0.07, 0.06, -0.20, 0.3},  // Expert
+    {50, 600, 0.7, 0.04, 0.03, -0.10, 0.6},  // Master
+    {20, 1000, 1.0, 0.0, 0.0, 0.0, 1.0},     // Genius
+}};
+
+constexpr const Skill& skillFor(int aiLevel) {
+    for (const Skill& skill : kSkills) {
+        if (skill.level == aiLevel) {
+            return skill;
+        }
+    }
+    return kSkills.back();
+}
+
+} // namespace trelvane

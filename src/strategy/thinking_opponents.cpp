@@ -1,0 +1,142 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "strategy/thinking_opponents.h"
+
+#include "strategy/equity.h"
+#include "strategy/range_reading.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace trelvane {
+
+namespace {
+
+inline constexpr double kCallSoftness = 0.03;
+inline constexpr double kBetSoftness = 0.04;
+inline constexpr double kTypicalFoldRate = 0.35;
+inline constexpr double kTypicalBetRate = 0.3;
+// How much looser it calls per share of bets above a typical player's.
+inline constexpr double kCallDown = 0.9;
+inline constexpr double kLoosest = -0.8;
+// Bluffs are tried only against this many players at most.
+inline constexpr int kMostBluffed = 2;
+// Acting last in a round, nobody can bet behind: a bet needs a little less.
+inline constexpr double kLastToAct = 0.92;
+
+double chanceAbove(double x, double softness) {
+    return 1.0 / (1.0 + std::exp(-x / softness));
+}
+
+int rivalsOf(const SeatView& v) {
+    int rivals = 0;
+    for (Seat seat : kAllSeats) {
+        rivals += seat != v.seat && v.dealtIn[seat] && !v.folded[seat] && v.cash[seat] > 0;
+    }
+    return rivals;
+}
+
+// The seat whose bet waits for an answer.
+Seat bettorOf(const SeatView& v) {
+    const auto bet = std::find_if(v.moves.rbegin(), v.moves.rend(),
+                                  [](const SeenMove& m) { return m.move == Move::Bet; });
+    return bet == v.moves.rend() ? Seat::You : bet->seat;
+}
+
+// The opponents after this seat in the run of own turns, still able to bet.
+bool lastToAct(const SeatView& v) {
+    for (Seat seat : kOpponents) {
+        if (seat > v.seat && v.dealtIn[seat] && !v.folded[seat] && v.cash[seat] > 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::unique_ptr<Thinkers> makeThinkingOpponents() {
+    return std::make_unique<ThinkingOpponents>();
+}
+
+OpponentChoice ThinkingOpponents::decide(const SeatView& view) {
+    const Style& style = kStyles[view.seat];
+    const Skill& skill = skillFor(view.aiLevel);
+    const int cost = view.answering ? view.amountToCall : view.betSize;
+    const OpponentChoice pass = view.answering ? OpponentChoice::Fold : OpponentChoice::Check;
+    const OpponentChoice money = view.answering ? OpponentChoice::Call : OpponentChoice::Bet;
+    // A seat left with no cash is out of the showdown whatever it holds.
+    if (view.cash[view.seat] - cost <= 0) {
+        return pass;
+    }
+    if (rivalsOf(view) == 0) {
+        return view.answering ? OpponentChoice::Call : OpponentChoice::Check;
+    }
+    if (random_.unit() < skill.slips) {
+        return random_.below(2) == 0 ? money : pass;
+    }
+    return view.answering ? answer(view, style, skill) : ownTurn(view, style, skill);
+}
+
+// Calls when its equity pays for the call at the pot's odds, in its own style;
+// against a seat that bets everything it calls down more.
+OpponentChoice ThinkingOpponents::answer(const SeatView& v, const Style& style,
+                                         const Skill& skill) {
+    const double odds = static_cast<double>(v.amountToCall) / (v.pot + v.amountToCall);
+    const double wild = std::max(0.0, betRate(habits_.of(bettorOf(v))) - kTypicalBetRate);
+    const double margin =
+        std::max(kLoosest, style.callMargin + skill.looseness - kCallDown * wild * skill.learning);
+    const double needed = odds * (1.0 + margin);
+    const double e = equity(v, skill, needed);
+    if (random_.unit() < chanceAbove(e - needed, kCallSoftness) || random_.unit() < style.sticky) {
+        return OpponentChoice::Call;
+    }
+    return OpponentChoice::Fold;
+}
+
+// Bets for value when its equity is well above its fair share of the pot, and
+// now and then with little against few players who have been folding.
+OpponentChoice ThinkingOpponents::ownTurn(const SeatView& v, const Style& style,
+                                          const Skill& skill) {
+    const int rivals = rivalsOf(v);
+    const double fair = 1.0 / (rivals + 1);
+    // Against players who seldom fold a bet is worth making on less.
+    const double pressure = foldPressure(v, skill);
+    const double thinValue = std::clamp(0.5 + 0.5 * pressure / kTypicalFoldRate, 0.5, 1.5);
+    const double edge = 1.0 + (style.betEdge - 1.0) * thinValue;
+    const double pivot = std::min(0.95, fair * edge * (lastToAct(v) ? kLastToAct : 1.0));
+    const double e = equity(v, skill, pivot);
+    double chance = chanceAbove(e - pivot, kBetSoftness);
+    if (rivals <= kMostBluffed && e < fair) {
+        chance = std::max(chance, style.bluff * pressure / kTypicalFoldRate);
+    }
+    return random_.unit() < chance ? OpponentChoice::Bet : OpponentChoice::Check;
+}
+
+double ThinkingOpponents::equity(const SeatView& v, const Skill& skill, double pivot) {
+    const PerSeat<SeatRange> ranges = readRanges(v, habits_, skill.ranges, skill.learning);
+    const double e = equityShare(v, ranges, EquityAsk{skill.evaluations, pivot}, random_).share;
+    if (skill.noise <= 0) {
+        return e;
+    }
+    // A rough bell of errors: the sum of two fractions.
+    const double error = (random_.unit() + random_.unit() - 1.0) * skill.noise * 1.7;
+    return std::clamp(e + error, 0.0, 1.0);
+}
+
+double ThinkingOpponents::foldPressure(const SeatView& v, const Skill& skill) const {
+    double sum = 0;
+    int seats = 0;
+    for (Seat seat : kAllSeats) {
+        if (seat != v.seat && v.dealtIn[seat] && !v.folded[seat] && v.cash[seat] > 0) {
+            const double learned = foldRate(habits_.of(seat));
+            sum += kTypicalFoldRate + (learned - kTypicalFoldRate) * skill.learning;
+            ++seats;
+        }
+    }
+    return seats > 0 ? sum / seats : kTypicalFoldRate;
+}
+
+} // namespace trelvane

@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Headless matches on the game's own rules: your seat played by a built-in
+// player or an outside program, the five opponents classic or thinking. Prints
+// one JSON line of figures at the end.
+
+#include "builtin_players.h"
+#include "command_player.h"
+#include "match_options.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+using namespace trelvane;
+using namespace trelvane::match;
+
+namespace {
+
+std::unique_ptr<MatchPlayer> playerFor(const CommandLine& line) {
+    constexpr std::string_view kBuiltin = "builtin:";
+    if (line.player.starts_with(kBuiltin)) {
+        const std::string name = line.player.substr(kBuiltin.size());
+        auto player = makeBuiltinPlayer(name, line.match.seed);
+        if (!player) {
+            throw MatchError("there is no built-in player \"" + name +
+                             "\"; there are caller, random, raiser and odds");
+        }
+        return player;
+    }
+    return std::make_unique<CommandPlayer>(line.player);
+}
+
+int run(const CommandLine& line) {
+    CommandLine l = line;
+    std::vector<DealtCards> deals;
+    if (l.deals) {
+        std::ifstream in(*l.deals);
+        if (!in) {
+            throw MatchError("cannot read the deals file " + *l.deals);
+        }
+        deals = readDeals(in, l.match.variant);
+        if (!l.handsGiven) {
+            l.match.hands = static_cast<int>(deals.size());
+        } else if (static_cast<std::size_t>(l.match.hands) > deals.size()) {
+            throw MatchError("--hands " + std::to_string(l.match.hands) +
+                             " but the deals file has " + std::to_string(deals.size()) + " hands");
+        }
+    }
+    std::ofstream log;
+    if (l.log) {
+        log.open(*l.log);
+        if (!log) {
+            throw MatchError("cannot write the log " + *l.log);
+        }
+    }
+    auto player = playerFor(l);
+    const MatchSummary summary =
+        playMatch(l.match, *player, l.deals ? &deals : nullptr, l.log ? &log : nullptr);
+    log.close();
+    if (l.log && !log) {
+        throw MatchError("could not write the whole log " + *l.log);
+    }
+    std::cout << summaryJson(summary) << std::endl;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const CommandLine line = readCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        if (line.help) {
+            std::cout << kUsage;
+            return 0;
+        }
+        return run(line);
+    } catch (const MatchError& e) {
+        std::cerr << "trelvane-match: " << e.what() << "\n";
+        return 1;
+    }
+}
