@@ -5,6 +5,7 @@
 
 #include "shell/pace/pace.h"
 #include "table/ai_levels.h"
+#include "table/opponent_kind.h"
 #include "table/sound_player.h"
 #include "table/stakes.h"
 
@@ -42,6 +43,10 @@ inline constexpr std::array kAiLevelItems = {
     MenuItem{"Master1", " Master"},
     MenuItem{"Genius1", " Genius"},
 };
+inline constexpr std::array kOpponentsItems = {
+    MenuItem{"Classic1", " Classic"},
+    MenuItem{"Thinking1", " Thinking"},
+};
 inline constexpr std::array kInitialCashItems = {
     MenuItem{"N2001", "$200"},   MenuItem{"N3001", "$300"}, MenuItem{"N4001", "$400"},
     MenuItem{"N5001", "$500"},   MenuItem{"N7001", "$700"}, MenuItem{"N8501", "$1000"},
@@ -76,6 +81,7 @@ inline constexpr std::array kPaceItems = {
 inline constexpr std::array kMainMenu = {
     MenuDesign{"Pokervariant1", "New game", MenuKind::Commands, kNewGameItems},
     MenuDesign{"Difficultylevel1", "AI level", MenuKind::Radio, kAiLevelItems},
+    MenuDesign{"Opponents1", "Opponents", MenuKind::Radio, kOpponentsItems},
     MenuDesign{"Money1", "Initial cash", MenuKind::Radio, kInitialCashItems},
     MenuDesign{"Ante1", "Betting limits", MenuKind::Radio, kBettingLimitItems},
     MenuDesign{"Design1", "Background", MenuKind::Radio, kBackgroundItems},
@@ -89,6 +95,8 @@ inline constexpr MenuItem kHelpItem{"About", "Help"};
 
 // The amounts of the Initial cash items, in menu order.
 inline constexpr std::array kInitialCashAmounts = {200, 300, 400, 500, 700, 1000, 1500};
+// Who plays the opponents for each Opponents item, in menu order.
+inline constexpr std::array kOpponentKinds = {OpponentKind::Classic, OpponentKind::Thinking};
 // The sound each Sounds item switches, in menu order.
 inline constexpr std::array kSoundItemSounds = {Sound::cardflip, Sound::button, Sound::raise,
                                                 Sound::shuffle};
@@ -98,11 +106,13 @@ static_assert(kInitialCashAmounts.size() == kInitialCashItems.size());
 // and limits.
 static_assert(kAiLevels.size() == kAiLevelItems.size());
 static_assert(kStakes.size() == kBettingLimitItems.size());
+static_assert(kOpponentKinds.size() == kOpponentsItems.size());
 static_assert(kSoundItemSounds.size() == kSoundItems.size());
 // The Pace items are in the order of the paces.
 static_assert(kPaceItems.size() == kPaceDesigns.size());
 
-// Where the preferences keep the pace.
+// Where the preferences keep the pace, and who plays the opponents.
 inline constexpr const char* kPaceKey = "Table/pace";
+inline constexpr const char* kOpponentsKey = "Table/opponents";
 
 } // namespace trelvane

@@ -81,6 +81,12 @@ QSize labelSizeFor(const QLabel& label, const QString& text) {
     return metrics.boundingRect(QRect(0, 0, kRoom, kRoom), Qt::AlignLeft, text).size();
 }
 
+// The word trelvane.ini keeps for a kind of opponent.
+QLatin1String wordOf(OpponentKind kind) {
+    const std::string_view word = opponentKindWord(kind);
+    return QLatin1String(word.data(), static_cast<qsizetype>(word.size()));
+}
+
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -118,6 +124,7 @@ TForm1::TForm1(SettingsStore& settings, SoundPlayer& sounds, RandomSource& rando
     buildMenu();
     buildKeys();
     game_.setRecorder(&sideWindows_.history());
+    chooseRememberedOpponents();
     game_.startUp();
     markMenus();
     // The first hand is on the table at once; the pace applies from the first click.
@@ -175,6 +182,7 @@ TForm1::ItemHandler TForm1::handlerOf(const MenuDesign& menu) {
     static constexpr std::array kHandlers = {
         Handler{"Pokervariant1", &TForm1::newGameItem},
         Handler{"Difficultylevel1", &TForm1::aiLevelItem},
+        Handler{"Opponents1", &TForm1::opponentsItem},
         Handler{"Money1", &TForm1::initialCashItem},
         Handler{"Ante1", &TForm1::bettingLimitItem},
         Handler{"Design1", &TForm1::backgroundItem},
@@ -315,6 +323,23 @@ void TForm1::paceItem(std::size_t item) {
     const PaceDesign& chosen = kPaceDesigns[item];
     pace_.setPace(chosen.pace);
     openPreferences()->setValue(QLatin1String(kPaceKey), QLatin1String(chosen.name));
+}
+
+// Kept among the program's own preferences; the hand in play goes on with the
+// opponents it was dealt, and the choice sits down at the next Deal or new game.
+void TForm1::opponentsItem(std::size_t item) {
+    const OpponentKind kind = kOpponentKinds[item];
+    game_.chooseOpponents(kind);
+    openPreferences()->setValue(QLatin1String(kOpponentsKey), wordOf(kind));
+}
+
+void TForm1::chooseRememberedOpponents() {
+    const QString stored = openPreferences()->value(QLatin1String(kOpponentsKey)).toString();
+    const OpponentKind kind =
+        stored == wordOf(OpponentKind::Thinking) ? OpponentKind::Thinking : OpponentKind::Classic;
+    game_.chooseOpponents(kind);
+    action(kOpponentsItems[static_cast<std::size_t>(indexOf(kOpponentKinds, kind))].name)
+        ->setChecked(true);
 }
 
 void TForm1::markPace() {

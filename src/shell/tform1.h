@@ -92,8 +92,11 @@ private:
     void backgroundItem(std::size_t item);
     void soundItem(std::size_t item);
     void paceItem(std::size_t item);
+    void opponentsItem(std::size_t item);
     // The pace of the last run, from the preferences.
     void markPace();
+    // The opponents of the last run, from the preferences, for the first hand.
+    void chooseRememberedOpponents();
     // Runs a step that writes the settings file; a refused write ends the step
     // and the player is shown why.
     template <typename Step>

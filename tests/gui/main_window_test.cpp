@@ -157,9 +157,9 @@ private slots:
         for (QAction* top : host_->window().menuBar()->actions()) {
             menus << top->text();
         }
-        QCOMPARE(menus, (QStringList{"New game", "AI level", "Initial cash", "Betting limits",
-                                     "Background", "Sounds", "Pace", "History", "Odds",
-                                     "Statistics", "Help"}));
+        QCOMPARE(menus, (QStringList{"New game", "AI level", "Opponents", "Initial cash",
+                                     "Betting limits", "Background", "Sounds", "Pace", "History",
+                                     "Odds", "Statistics", "Help"}));
         QCOMPARE(action("N8501")->text(), QStringLiteral("$1000"));
         QCOMPARE(action("N10001")->text(), QStringLiteral("$1500"));
         QCOMPARE(action("ante81")->text(),

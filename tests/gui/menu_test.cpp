@@ -4,11 +4,15 @@
 #include "display/table_canvas.h"
 #include "modal_answers.h"
 #include "shell/main_menu.h"
+#include "shell/settings/preferences.h"
 #include "window_fixture.h"
+
+#include <algorithm>
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QMenu>
+#include <QSettings>
 
 using namespace trelvane;
 
@@ -16,6 +20,11 @@ using namespace trelvane;
 // item does to the table, the labels and the settings file.
 class MenuTest : public QObject, protected WindowFixture {
     Q_OBJECT
+
+    bool opponentsAre(OpponentKind kind) const {
+        return std::all_of(kOpponents.begin(), kOpponents.end(),
+                           [&](Seat seat) { return table().opponentKind[seat] == kind; });
+    }
 
     void checkLabelLefts(const std::array<int, 5>& lefts) {
         const std::array names = {"plbet", "betsize", "Label2", "cash", "playerstatus"};
@@ -66,6 +75,70 @@ private slots:
         QCOMPARE(table().bigBet, 20);
         QCOMPARE(table().initialCash, 1500);
         QCOMPARE(table().backgroundIndex, 5);
+    }
+
+    // Classic by default; a choice is kept in trelvane.ini, never in
+    // holdem.ini, and sits down at the next Deal: the hand in play goes on with
+    // the opponents it was dealt.
+    void theOpponentsChosenSitDownAtTheNextDealAndAreRemembered() {
+        startShown();
+        QCOMPARE(checkedItems(kOpponentsItems), QStringList{"Classic1"});
+        action("Thinking1")->trigger();
+        QCOMPARE(checkedItems(kOpponentsItems), QStringList{"Thinking1"});
+        QVERIFY(opponentsAre(OpponentKind::Classic));
+        QTest::mouseClick(button("btnpass"), Qt::LeftButton);
+        QVERIFY(opponentsAre(OpponentKind::Classic));
+        QVERIFY(button("btnnew")->isEnabled());
+        QTest::mouseClick(button("btnnew"), Qt::LeftButton);
+        QVERIFY(opponentsAre(OpponentKind::Thinking));
+
+        QFile settings(settingsPath());
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QVERIFY(!settings.readAll().contains("opponents"));
+        QCOMPARE(QSettings(preferencesFilePath(), QSettings::IniFormat)
+                     .value("Table/opponents")
+                     .toString(),
+                 QStringLiteral("thinking"));
+        closeWindow();
+        start();
+        QCOMPARE(checkedItems(kOpponentsItems), QStringList{"Thinking1"});
+        QVERIFY(opponentsAre(OpponentKind::Thinking)); // from the first hand of the run
+
+        action("Classic1")->trigger();
+        const ModalAnswers answers(QMessageBox::Yes);
+        action("N7cardstud1")->trigger();
+        QVERIFY(opponentsAre(OpponentKind::Classic)); // a new game seats them too
+    }
+
+    // Whole hands against thinking opponents in both games, from the first
+    // click to the next Deal.
+    void thinkingOpponentsPlayWholeHandsInBothGames_data() {
+        QTest::addColumn<bool>("stud");
+        QTest::newRow("Texas hold'em") << false;
+        QTest::newRow("7 card stud") << true;
+    }
+    void thinkingOpponentsPlayWholeHandsInBothGames() {
+        QFETCH(bool, stud);
+        TForm1& w = startSeeded(20261227u);
+        action("Thinking1")->trigger();
+        const ModalAnswers answers(QMessageBox::Yes);
+        action(stud ? "N7cardstud1" : "Texasholdem1")->trigger();
+        QVERIFY(opponentsAre(OpponentKind::Thinking));
+        for (int hand = 0; hand < 5; ++hand) {
+            for (int press = 0; press < 20 && !button("btnnew")->isEnabled(); ++press) {
+                QTest::mouseClick(button(press % 3 == 1 ? "btnbet" : "btnstay"), Qt::LeftButton);
+            }
+            QVERIFY(button("btnnew")->isEnabled());
+            const HandRecord& played = w.history().hands().back();
+            QVERIFY(handOver(played));
+            QCOMPARE(played.opponents, TableOpponents::Thinking);
+            int net = 0;
+            for (Seat seat : kAllSeats) {
+                net += netResult(played, seat);
+            }
+            QCOMPARE(net + played.lost, 0);
+            QTest::mouseClick(button("btnnew"), Qt::LeftButton);
+        }
     }
 
     void initialCashItemsSetTheirAmountLessTheAnte_data() {
