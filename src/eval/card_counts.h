@@ -1,0 +1,95 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "eval/evaluator.h"
+#include "eval/rank_table.h"
+#include "table/card.h"
+
+#include <bit>
+#include <cstdint>
+
+namespace trelvane {
+
+// Real cards folded into two words, so that hands add up card by card (a board
+// once, then each seat's own cards) and are valued by one table lookup.
+// `counts`: how many cards of each rank, three bits a rank from bit 0, and of
+// each suit, four bits a suit from bit 48. `cards`: which cards, sixteen bits a
+// suit, for the flushes. Cards must be different.
+struct CardCounts {
+    std::uint64_t counts = 0;
+    std::uint64_t cards = 0;
+
+    static constexpr CardCounts of(const Card& card) {
+        return CardCounts{countsOf(card), std::uint64_t{1} << (16 * card.suit + card.rank)};
+    }
+
+    // The `counts` word of one real card.
+    static constexpr std::uint64_t countsOf(const Card& card) {
+        return (std::uint64_t{1} << (3 * card.rank)) |
+               (std::uint64_t{1} << (kSuitShift + 4 * card.suit));
+    }
+
+    constexpr CardCounts& operator+=(const CardCounts& other) {
+        counts += other.counts;
+        cards |= other.cards;
+        return *this;
+    }
+
+    friend constexpr CardCounts operator+(CardCounts a, const CardCounts& b) { return a += b; }
+
+    constexpr bool empty() const { return counts == 0; }
+
+    // The suit held five times or more, or -1.
+    constexpr int flushSuit() const {
+        // Three more than five or more cards of a suit reaches the top bit of its four.
+        const std::uint64_t fives = (counts + kThreeOfEverySuit) & kTopBitOfEverySuit;
+        return fives == 0 ? -1 : (std::countr_zero(fives) - kSuitShift - 3) / 4;
+    }
+
+    constexpr int suitCount(int suit) const {
+        return static_cast<int>((counts >> (kSuitShift + 4 * suit)) & 0xf);
+    }
+
+    // Whether some suit is held exactly `n` times.
+    constexpr bool someSuitHeld(int n) const {
+        const std::uint64_t other = (counts >> kSuitShift) ^ (0x1111 * static_cast<unsigned>(n));
+        return ((other - 0x1111) & ~other & 0x8888) != 0; // a suit where they agree
+    }
+
+    // The ranks held in one suit, bit r for rank r.
+    constexpr std::uint32_t ranksOf(int suit) const {
+        return static_cast<std::uint32_t>(cards >> (16 * suit)) & 0x1fff;
+    }
+
+    // The table's entry for these ranks: the value of the hand when it holds no
+    // flush, and whether it holds a straight draw.
+    std::uint16_t rankEntry() const {
+        return rank_table::entries[rank_table::slotOf(counts & kRankBits)];
+    }
+
+    // The hand's value, as evaluateCards gives it; at least one card.
+    int value() const {
+        const int suit = flushSuit();
+        if (suit >= 0) [[unlikely]] {
+            return flushValue(ranksOf(suit));
+        }
+        return rankEntry() & rank_table::kValueBits;
+    }
+
+    // Five or more cards of one suit: a straight flush when five of them are in a
+    // row, wherever they lie, else a flush by its highest card.
+    static constexpr int flushValue(std::uint32_t ranks) {
+        const std::uint32_t runsOfFive =
+            ranks & (ranks >> 1) & (ranks >> 2) & (ranks >> 3) & (ranks >> 4);
+        return runsOfFive != 0 ? kStraightFlush : kFlush + 31 - std::countl_zero(ranks);
+    }
+
+    static constexpr int kSuitShift = 48;
+    static constexpr std::uint64_t kRankBits = (std::uint64_t{1} << (3 * kRanks)) - 1;
+    static constexpr std::uint64_t kThreeOfEverySuit = std::uint64_t{0x3333} << kSuitShift;
+    static constexpr std::uint64_t kTopBitOfEverySuit = std::uint64_t{0x8888} << kSuitShift;
+};
+
+} // namespace trelvane

@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// The value of every hand that holds no flush, looked up by how many cards of
+// each rank it holds. The tables are written at build time by make_rank_table
+// from the slot-by-slot reading of the hand, and live in the program's read-only
+// data: nothing is built when the game starts.
+//
+// A hand's rank counts (three bits a rank) are multiplied by one constant: the
+// top bits of the product pick a bucket, the next ones a slot, which the
+// bucket's displacement moves. No two hands share those top bits, and the builder
+// chose each bucket's displacement so that its hands find slots no other hand
+// takes.
+namespace trelvane::rank_table {
+
+inline constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15ULL;
+inline constexpr int kBucketBits = 13;
+inline constexpr int kSlotBits = 17;
+inline constexpr std::size_t kBuckets = std::size_t{1} << kBucketBits;
+inline constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
+
+// An entry: the hand's value, and this bit when its ranks hold a run of four
+// that the game counts as a straight draw.
+inline constexpr std::uint16_t kValueBits = 0x3ff;
+inline constexpr std::uint16_t kStraightDrawBit = 0x8000;
+
+extern const std::array<std::uint16_t, kBuckets> displacements;
+extern const std::array<std::uint16_t, kSlots> entries;
+
+constexpr std::uint64_t hashOf(std::uint64_t rankCounts) {
+    return rankCounts * kMultiplier;
+}
+
+constexpr std::size_t bucketOf(std::uint64_t hash) {
+    return static_cast<std::size_t>(hash >> (64 - kBucketBits));
+}
+
+constexpr std::size_t slotOf(std::uint64_t hash, std::uint16_t displacement) {
+    return static_cast<std::size_t>((hash >> (64 - kBucketBits - kSlotBits)) ^ displacement) &
+           (kSlots - 1);
+}
+
+// Where the hand with these rank counts is stored.
+inline std::size_t slotOf(std::uint64_t rankCounts) {
+    const std::uint64_t hash = hashOf(rankCounts);
+    return slotOf(hash, displacements[bucketOf(hash)]);
+}
+
+} // namespace trelvane::rank_table
