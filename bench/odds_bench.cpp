@@ -78,6 +78,7 @@ void timeFigures(benchmark::State& state, const OddsQuestion& question) {
     }
     state.counters["win%"] = figures.win * 100;
     state.counters["exact"] = figures.exact ? 1 : 0;
+    state.counters["winSE%"] = figures.winError * 100;
     const auto seats = static_cast<std::int64_t>(question.opponents.size()) + 1;
     state.SetItemsProcessed(state.iterations() * figures.cases * seats);
 }
@@ -105,8 +106,9 @@ void BM_SixGivenHandsOnTheFlopCounted(benchmark::State& state) {
     timeFigures(state, sixGivenHands({Card{3, 1}, Card{2, 2}, Card{1, 8}})); // 3s 4h Td
 }
 
+// One thread, two (the cores of the machines the figures are quoted for), every core.
 void oneAndEveryCore(benchmark::internal::Benchmark* b) {
-    b->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+    b->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 BENCHMARK(BM_HoldemBeforeTheFlopAgainstFive)->Apply(oneAndEveryCore);
