@@ -128,35 +128,46 @@ struct Tally {
 // Each seat's share of a pot split among so many seats, in sixtieths.
 constexpr std::array<std::int64_t, kMostSeats + 1> kShareOf = {0, 60, 30, 20, 15, 12, 10};
 
-// Counts one deal: your value against the best of the others. `next()` gives
-// the cards still to come, in place order. The values are compared without
-// branches: which seat wins is as good as random, so a guess would mostly miss.
-template <typename NextCard>
-void countDeal(const Layout& layout, NextCard&& next, Tally& tally) {
-    CardCounts board = layout.known[0];
-    for (int k = 0; k < layout.toCome[0]; ++k) {
-        board += next();
+// What valuing a deal reads, copied out of the layout once for many deals so
+// that nothing is looked up twice.
+struct DealShape {
+    std::array<CardCounts, kPlaces> known;
+    std::array<int, kPlaces> toCome;
+    int seats;
+    const CardCounts* unseen;
+
+    explicit DealShape(const Layout& layout)
+        : known(layout.known), toCome(layout.toCome), seats(layout.seats),
+          unseen(layout.unseenCounts.data()) {}
+};
+
+// Counts one deal: your value against the best of the others. `drawn` holds the
+// unseen cards still to come, in place order. Who wins is as good as random, so
+// the values are compared without branches that would mostly guess wrong.
+void countDeal(const DealShape& shape, const std::uint8_t* drawn, Tally& tally) {
+    CardCounts board = shape.known[0];
+    for (int k = 0; k < shape.toCome[0]; ++k) {
+        board += shape.unseen[*drawn++];
     }
-    std::array<int, kMostSeats> values{};
-    for (std::size_t seat = 0; seat < static_cast<std::size_t>(layout.seats); ++seat) {
-        CardCounts hand = layout.known[seat + 1] + board;
-        for (int k = 0; k < layout.toCome[seat + 1]; ++k) {
-            hand += next();
+    const auto value = [&](std::size_t place) {
+        CardCounts hand = shape.known[place] + board;
+        for (int k = 0; k < shape.toCome[place]; ++k) {
+            hand += shape.unseen[*drawn++];
         }
-        values[seat] = hand.value();
-    }
+        return hand.value();
+    };
+    const int yours = value(1);
     int best = std::numeric_limits<int>::min();
-    for (std::size_t seat = 1; seat < static_cast<std::size_t>(layout.seats); ++seat) {
-        best = std::max(best, values[seat]);
-    }
     int sharing = 1; // you, when you tie
-    for (std::size_t seat = 1; seat < static_cast<std::size_t>(layout.seats); ++seat) {
-        sharing += values[seat] == best ? 1 : 0;
+    for (std::size_t place = 2; place <= static_cast<std::size_t>(shape.seats); ++place) {
+        const int v = value(place);
+        sharing = v > best ? 1 : sharing + (v == best ? 1 : 0);
+        best = std::max(best, v);
     }
-    const bool win = values[0] > best;
-    const bool tie = values[0] == best;
+    const bool win = yours > best;
+    const bool tie = yours == best;
     const std::int64_t part = win   ? kWholePot
-                              : tie ? kShareOf[static_cast<std::size_t>(sharing)]
+                              : tie ? kShareOf[static_cast<std::size_t>(sharing + 1)]
                                     : 0;
     ++tally.cases;
     tally.wins += win ? 1 : 0;
@@ -168,19 +179,17 @@ void countDeal(const Layout& layout, NextCard&& next, Tally& tally) {
 // One deal being completed card by card, for exact counting.
 class Showdown {
 public:
-    explicit Showdown(const Layout& layout) : layout_(layout) {}
+    explicit Showdown(const Layout& layout) : shape_(layout) {}
 
-    void place(std::size_t target, const CardCounts& card) { placed_[target] = card; }
-
-    void count(Tally& tally) const {
-        std::size_t t = 0;
-        countDeal(
-            layout_, [this, &t] { return placed_[t++]; }, tally);
+    void place(std::size_t target, std::size_t unseenCard) {
+        placed_[target] = static_cast<std::uint8_t>(unseenCard);
     }
 
+    void count(Tally& tally) const { countDeal(shape_, placed_.data(), tally); }
+
 private:
-    const Layout& layout_;
-    std::array<CardCounts, kPlaces * 7> placed_;
+    DealShape shape_;
+    std::array<std::uint8_t, kPlaces * 7> placed_{};
 };
 
 std::int64_t choose(std::int64_t n, std::int64_t k) {
@@ -275,7 +284,7 @@ public:
         if (part + static_cast<std::size_t>(size) > layout_.unseen.size()) {
             return;
         }
-        deal.place(0, layout_.unseenCounts[part]);
+        deal.place(0, part);
         chooseFirst(part + 1, 1, bit(part), deal, tally);
     }
 
@@ -294,7 +303,7 @@ private:
             return;
         }
         for (std::size_t i = from; i < layout_.unseen.size(); ++i) {
-            deal.place(target, layout_.unseenCounts[i]);
+            deal.place(target, i);
             chooseFirst(i + 1, target + 1, taken | bit(i), deal, tally);
         }
     }
@@ -319,7 +328,7 @@ private:
             if (layout_.unseen.size() - i < left) {
                 break;
             }
-            deal.place(target, layout_.unseenCounts[i]);
+            deal.place(target, i);
             if (target + 1 == groupEnd) {
                 walk(group + 1, target + 1, 0, taken | bit(i), deal, tally);
             } else {
@@ -350,25 +359,28 @@ Tally countEveryDeal(const Layout& layout, const SuitSymmetry& symmetry, int thr
 
 void sampleBlock(const Layout& layout, std::uint64_t seed, std::int64_t block, Tally& tally) {
     OddsRandom random(seed ^ (0xd1b54a32d192ed03ULL * static_cast<std::uint64_t>(block + 1)));
+    const DealShape shape(layout);
     std::array<std::uint8_t, kDeckSize> deck{};
     const auto unseen = static_cast<std::uint32_t>(layout.unseen.size());
     for (std::uint32_t i = 0; i < unseen; ++i) {
         deck[i] = static_cast<std::uint8_t>(i);
     }
     const auto needed = static_cast<std::uint32_t>(layout.cardsToCome);
+    Tally mine;
     for (std::int64_t sample = 0; sample < kBlockSamples; ++sample) {
         // A partial shuffle: each card to come is drawn from those not yet drawn,
         // two draws from each random word.
-        std::uint64_t word = 0;
-        for (std::uint32_t i = 0; i < needed; ++i) {
-            word = i % 2 == 0 ? random.next() : word << 32;
+        for (std::uint32_t i = 0; i < needed; i += 2) {
+            const std::uint64_t word = random.next();
             const auto j = i + static_cast<std::uint32_t>(((word >> 32) * (unseen - i)) >> 32);
             std::swap(deck[i], deck[j]);
+            const auto k =
+                i + 1 + static_cast<std::uint32_t>(((word & 0xffffffff) * (unseen - i - 1)) >> 32);
+            std::swap(deck[i + 1], deck[k]);
         }
-        std::size_t dealt = 0;
-        countDeal(
-            layout, [&] { return layout.unseenCounts[deck[dealt++]]; }, tally);
+        countDeal(shape, deck.data(), mine);
     }
+    tally.add(mine);
 }
 
 Tally sampleDeals(const Layout& layout, std::uint64_t seed, int threads,
