@@ -14,47 +14,45 @@ namespace trelvane {
 
 // Real cards folded into two words, so that hands add up card by card (a board
 // once, then each seat's own cards) and are valued by one table lookup.
-// `counts`: how many cards of each rank, three bits a rank from bit 0, and of
-// each suit, four bits a suit from bit 48. `cards`: which cards, sixteen bits a
-// suit, for the flushes. Cards must be different.
+// `key`: the hash of how many cards of each rank the hand holds (the rank
+// table's), and below it how many of each suit, four bits a suit. `cards`:
+// which cards, sixteen bits a suit, for the flushes. Cards must be different.
 struct CardCounts {
-    std::uint64_t counts = 0;
+    std::uint64_t key = 0;
     std::uint64_t cards = 0;
 
     static constexpr CardCounts of(const Card& card) {
-        return CardCounts{countsOf(card), std::uint64_t{1} << (16 * card.suit + card.rank)};
+        return CardCounts{rank_table::hashOf(std::uint64_t{1} << (3 * card.rank)) +
+                              (std::uint64_t{1} << (4 * card.suit)),
+                          std::uint64_t{1} << (16 * card.suit + card.rank)};
     }
 
-    // The `counts` word of one real card.
-    static constexpr std::uint64_t countsOf(const Card& card) {
-        return (std::uint64_t{1} << (3 * card.rank)) |
-               (std::uint64_t{1} << (kSuitShift + 4 * card.suit));
+    // The hand of these rank counts (three bits a rank) and suit counts (four
+    // bits a suit), without its cards.
+    static constexpr CardCounts ofCounts(std::uint64_t rankCounts, std::uint64_t suitCounts) {
+        return CardCounts{rank_table::hashOf(rankCounts) + suitCounts, 0};
     }
 
     constexpr CardCounts& operator+=(const CardCounts& other) {
-        counts += other.counts;
+        key += other.key;
         cards |= other.cards;
         return *this;
     }
 
     friend constexpr CardCounts operator+(CardCounts a, const CardCounts& b) { return a += b; }
 
-    constexpr bool empty() const { return counts == 0; }
-
     // The suit held five times or more, or -1.
     constexpr int flushSuit() const {
         // Three more than five or more cards of a suit reaches the top bit of its four.
-        const std::uint64_t fives = (counts + kThreeOfEverySuit) & kTopBitOfEverySuit;
-        return fives == 0 ? -1 : (std::countr_zero(fives) - kSuitShift - 3) / 4;
+        const std::uint64_t fives = (key + kThreeOfEverySuit) & kTopBitOfEverySuit;
+        return fives == 0 ? -1 : (std::countr_zero(fives) - 3) / 4;
     }
 
-    constexpr int suitCount(int suit) const {
-        return static_cast<int>((counts >> (kSuitShift + 4 * suit)) & 0xf);
-    }
+    constexpr int suitCount(int suit) const { return static_cast<int>((key >> (4 * suit)) & 0xf); }
 
     // Whether some suit is held exactly `n` times.
     constexpr bool someSuitHeld(int n) const {
-        const std::uint64_t other = (counts >> kSuitShift) ^ (0x1111 * static_cast<unsigned>(n));
+        const std::uint64_t other = (key & 0xffff) ^ (0x1111 * static_cast<unsigned>(n));
         return ((other - 0x1111) & ~other & 0x8888) != 0; // a suit where they agree
     }
 
@@ -65,9 +63,7 @@ struct CardCounts {
 
     // The table's entry for these ranks: the value of the hand when it holds no
     // flush, and whether it holds a straight draw.
-    std::uint16_t rankEntry() const {
-        return rank_table::entries[rank_table::slotOf(counts & kRankBits)];
-    }
+    std::uint16_t rankEntry() const { return rank_table::entries[rank_table::slotOf(key)]; }
 
     // The hand's value, as evaluateCards gives it; at least one card.
     int value() const {
@@ -86,10 +82,8 @@ struct CardCounts {
         return runsOfFive != 0 ? kStraightFlush : kFlush + 31 - std::countl_zero(ranks);
     }
 
-    static constexpr int kSuitShift = 48;
-    static constexpr std::uint64_t kRankBits = (std::uint64_t{1} << (3 * kRanks)) - 1;
-    static constexpr std::uint64_t kThreeOfEverySuit = std::uint64_t{0x3333} << kSuitShift;
-    static constexpr std::uint64_t kTopBitOfEverySuit = std::uint64_t{0x8888} << kSuitShift;
+    static constexpr std::uint64_t kThreeOfEverySuit = 0x3333;
+    static constexpr std::uint64_t kTopBitOfEverySuit = 0x8888;
 };
 
 } // namespace trelvane

@@ -26,16 +26,30 @@ constexpr bool isPlaceholder(const Card& card) {
     return card.rank < 0 && card.rank == card.suit;
 }
 
-// The `counts` word of each card by suit times sixteen plus rank; the ranks
-// past the Ace carry a mark instead, so that one test after the seven cards
-// tells whether all of them were real.
+// Seven slots are first counted in one word: how many cards of each rank, three
+// bits a rank from bit 0, and of each suit, four bits a suit from bit 48.
+constexpr int kSuitShift = 48;
+constexpr std::uint64_t kRankBits = (std::uint64_t{1} << (3 * kRanks)) - 1;
+
+constexpr std::uint64_t countsOf(const Card& card) {
+    return (std::uint64_t{1} << (3 * card.rank)) |
+           (std::uint64_t{1} << (kSuitShift + 4 * card.suit));
+}
+
+constexpr CardCounts handOfCounts(std::uint64_t counts) {
+    return CardCounts::ofCounts(counts & kRankBits, counts >> kSuitShift);
+}
+
+// The counts of each card by suit times sixteen plus rank; the ranks past the
+// Ace carry a mark instead, so that one test after the seven cards tells
+// whether all of them were real.
 constexpr std::uint64_t kNotACard = std::uint64_t{1} << 40;
 constexpr std::array<std::uint64_t, kSuits* 16> kCountsBySlotIndex = [] {
     std::array<std::uint64_t, kSuits * 16> table{};
     for (int suit = 0; suit < kSuits; ++suit) {
         for (int rank = 0; rank < 16; ++rank) {
             table[static_cast<std::size_t>(suit * 16 + rank)] =
-                rank < kRanks ? CardCounts::countsOf(Card{suit, rank}) : kNotACard;
+                rank < kRanks ? countsOf(Card{suit, rank}) : kNotACard;
         }
     }
     return table;
@@ -127,15 +141,16 @@ inline Evaluation evaluateCounted(const CardCounts& hand, const std::array<Card,
 // is theirs only when no real card is left. Slots holding neither are read one
 // by one, as the rules word it.
 Evaluation evaluateWithUnseen(const std::array<Card, 7>& cards, int bettingRound) {
-    CardCounts hand;
+    std::uint64_t counts = 0;
     for (const Card& card : cards) {
         if (isRealCard(card)) {
-            hand.counts += CardCounts::countsOf(card);
+            counts += countsOf(card);
         } else if (!isPlaceholder(card)) {
             return evaluateSlotBySlot(cards, bettingRound);
         }
     }
-    if (hand.empty()) {
+    const CardCounts hand = handOfCounts(counts);
+    if (counts == 0) {
         const auto highest =
             std::max_element(cards.begin(), cards.end(),
                              [](const Card& a, const Card& b) { return a.rank < b.rank; });
@@ -151,11 +166,11 @@ Evaluation evaluateCards(const std::array<Card, 7>& cards, int bettingRound) {
     if (!seven.allReal) [[unlikely]] {
         return evaluateWithUnseen(cards, bettingRound);
     }
-    return evaluateCounted(CardCounts{seven.counts, 0}, cards, bettingRound);
+    return evaluateCounted(handOfCounts(seven.counts), cards, bettingRound);
 }
 
 int valueOfCards(const std::array<Card, 7>& cards) {
-    const CardCounts hand{countSeven(cards).counts, 0};
+    const CardCounts hand = handOfCounts(countSeven(cards).counts);
     if (const int suit = hand.flushSuit(); suit >= 0) [[unlikely]] {
         return CardCounts::flushValue(ranksOfSuit(cards, suit));
     }

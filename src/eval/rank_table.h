@@ -11,11 +11,12 @@
 // from the slot-by-slot reading of the hand, and live in the program's read-only
 // data: nothing is built when the game starts.
 //
-// A hand's rank counts (three bits a rank) are multiplied by one constant: the
-// top bits of the product pick a bucket, the next ones a slot, which the
-// bucket's displacement moves. No two hands share those top bits, and the builder
-// chose each bucket's displacement so that its hands find slots no other hand
-// takes.
+// A hand's rank counts (three bits a rank) are multiplied by one constant and
+// moved up sixteen bits, which leaves room below for the suit counts; being a
+// product, the hash of a hand is the sum of the hashes of its cards. The top
+// bits of the hash pick a bucket, the next ones a slot, which the bucket's
+// displacement moves. No two hands share those top bits, and the builder chose
+// each bucket's displacement so that its hands find slots no other hand takes.
 namespace trelvane::rank_table {
 
 inline constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15ULL;
@@ -33,7 +34,7 @@ extern const std::array<std::uint16_t, kBuckets> displacements;
 extern const std::array<std::uint16_t, kSlots> entries;
 
 constexpr std::uint64_t hashOf(std::uint64_t rankCounts) {
-    return rankCounts * kMultiplier;
+    return (rankCounts * kMultiplier) << 16;
 }
 
 constexpr std::size_t bucketOf(std::uint64_t hash) {
@@ -45,9 +46,8 @@ constexpr std::size_t slotOf(std::uint64_t hash, std::uint16_t displacement) {
            (kSlots - 1);
 }
 
-// Where the hand with these rank counts is stored.
-inline std::size_t slotOf(std::uint64_t rankCounts) {
-    const std::uint64_t hash = hashOf(rankCounts);
+// Where the hand with this hash is stored; the bits below the hash are not read.
+inline std::size_t slotOf(std::uint64_t hash) {
     return slotOf(hash, displacements[bucketOf(hash)]);
 }
 
