@@ -37,6 +37,12 @@ constexpr std::int64_t kBlockSamples = 512;
 constexpr std::int64_t kBlocks = kOddsSamples / kBlockSamples;
 static_assert(kBlocks * kBlockSamples == kOddsSamples);
 
+// Sampling stops once the standard error of Win is at most this: after the
+// first blocks, as many more as the chance seen so far needs, and at the latest
+// after kOddsSamples, which is enough for a chance of one half.
+constexpr double kWinErrorWanted = 0.001;
+constexpr std::int64_t kFirstBlocks = 64;
+
 constexpr std::size_t handSize(Variant variant) {
     return variant == Variant::TexasHoldem ? 2 : 7;
 }
@@ -383,18 +389,51 @@ void sampleBlock(const Layout& layout, std::uint64_t seed, std::int64_t block, T
     tally.add(mine);
 }
 
-Tally sampleDeals(const Layout& layout, std::uint64_t seed, int threads,
-                  const std::stop_token& stop) {
-    std::atomic<std::int64_t> next{0};
+// Samples blocks `first` to `last` (not included) on `threads` threads.
+Tally sampleBlocks(const Layout& layout, std::uint64_t seed, int threads, std::int64_t first,
+                   std::int64_t last, const std::stop_token& stop) {
+    std::atomic<std::int64_t> next{first};
     return onThreads(threads, [&](Tally& tally) {
         for (;;) {
             const std::int64_t block = next.fetch_add(1);
-            if (block >= kBlocks || stop.stop_requested()) {
+            if (block >= last || stop.stop_requested()) {
                 return;
             }
             sampleBlock(layout, seed, block, tally);
         }
     });
+}
+
+double winErrorOf(const Tally& t) {
+    const double n = static_cast<double>(t.cases);
+    const double win = static_cast<double>(t.wins) / n;
+    return std::sqrt(win * (1 - win) / n);
+}
+
+// The blocks that give the wanted error at the chance seen so far, with a
+// little to spare for the chance to move.
+std::int64_t blocksWanted(const Tally& t) {
+    const double win = static_cast<double>(t.wins) / static_cast<double>(t.cases);
+    const double deals = 1.05 * win * (1 - win) / (kWinErrorWanted * kWinErrorWanted);
+    return static_cast<std::int64_t>(std::ceil(deals / static_cast<double>(kBlockSamples)));
+}
+
+// The blocks are taken in order, and where to stop depends only on what the
+// blocks before gave, so the same seed gives the same figures on any number of
+// threads.
+Tally sampleDeals(const Layout& layout, std::uint64_t seed, int threads,
+                  const std::stop_token& stop) {
+    Tally total;
+    std::int64_t done = 0;
+    std::int64_t until = kFirstBlocks;
+    for (;;) {
+        total.add(sampleBlocks(layout, seed, threads, done, until, stop));
+        done = until;
+        if (stop.stop_requested() || done == kBlocks || winErrorOf(total) <= kWinErrorWanted) {
+            return total;
+        }
+        until = std::clamp(blocksWanted(total), done + 1, kBlocks);
+    }
 }
 
 // The standard error of a mean of values whose sum and sum of squares are given.

@@ -68,8 +68,9 @@ struct OddsOptions {
     OddsMethod method = OddsMethod::Best;
 };
 
-// The samples of a sampled answer: enough that the standard error of Win is at
-// most a tenth of a percentage point whatever the chance.
+// The most samples of a sampled answer: enough that the standard error of Win is
+// at most a tenth of a percentage point whatever the chance. Sampling stops
+// sooner when the chance seen needs fewer for that.
 inline constexpr std::int64_t kOddsSamples = 256'000;
 
 // Whether the question can be answered at all.

@@ -151,7 +151,7 @@ TEST(OddsEngine, AcesAgainstKingsBeforeTheFlop) {
     EXPECT_FALSE(f.exact);
     // Without kickers a little less than the usual 82%.
     EXPECT_NEAR(f.win, 0.81, 0.015);
-    EXPECT_LE(f.winError, 0.0025);
+    EXPECT_LE(f.winError, 0.001);
 }
 
 TEST(OddsEngine, ARoyalFlushOnTheRiverAlwaysWins) {
@@ -272,8 +272,9 @@ TEST(OddsEngine, SamplesAgreeWithTheCount) {
         ASSERT_EQ(counted.error, OddsError::None);
         ASSERT_EQ(sampled.error, OddsError::None);
         EXPECT_FALSE(sampled.exact);
-        EXPECT_EQ(sampled.cases, kOddsSamples);
-        EXPECT_LE(sampled.winError, 0.0025);
+        // As many deals as the chance needs for a tenth of a point, at most kOddsSamples.
+        EXPECT_LE(sampled.cases, kOddsSamples);
+        EXPECT_LE(sampled.winError, 0.001);
         // A chance of 0 or 1 has no spread; the samples then hit it exactly.
         EXPECT_LE(std::abs(sampled.win - counted.win), 3 * sampled.winError + 1e-12);
         EXPECT_LE(std::abs(sampled.tie - counted.tie), 3 * sampled.tieError + 1e-12);
@@ -288,6 +289,22 @@ TEST(OddsEngine, TheSameSeedGivesTheSameFiguresOnAnyNumberOfThreads) {
     EXPECT_EQ(odds(q, OddsMethod::Best, 5, 7), one);
     EXPECT_EQ(odds(q, OddsMethod::Best, 0, 7), one);
     EXPECT_NE(odds(q, OddsMethod::Best, 0, 8), one);
+}
+
+// A chance near one half needs every sample for a tenth of a point; a chance
+// near nothing needs few.
+TEST(OddsEngine, SamplesAsManyDealsAsTheChanceNeeds) {
+    OddsQuestion evenMoney = holdem("Ah Kd", "", 0);
+    evenMoney.opponents.push_back(cards("Qs Qc"));
+    const OddsFigures even = odds(evenMoney, OddsMethod::Sample);
+    EXPECT_EQ(even.cases, kOddsSamples);
+    EXPECT_LE(even.winError, 0.001);
+
+    OddsQuestion hopeless = holdem("2c 7d", "", 0);
+    hopeless.opponents.push_back(cards("Ac Ad"));
+    const OddsFigures slim = odds(hopeless, OddsMethod::Sample);
+    EXPECT_LT(slim.cases, kOddsSamples / 2);
+    EXPECT_LE(slim.winError, 0.001);
 }
 
 TEST(OddsEngine, ARequestedStopEndsTheWork) {
