@@ -39,6 +39,14 @@ OddsQuestion holdemTurnHeadsUp() {
     return q;
 }
 
+OddsQuestion holdemFlopHeadsUp() {
+    OddsQuestion q;
+    q.own = {Card{2, 12}, Card{2, 3}};               // Ace and Five of hearts
+    q.board = {Card{2, 11}, Card{2, 7}, Card{0, 0}}; // Kh 9h 2c
+    q.opponents.assign(1, {});
+    return q;
+}
+
 OddsQuestion holdemRiverAgainstThree() {
     OddsQuestion q;
     q.own = {Card{2, 8}, Card{1, 9}}; // a straight, Queen high
@@ -92,6 +100,9 @@ void BM_StudThirdStreetAgainstFive(benchmark::State& state) {
 void BM_HoldemTurnHeadsUpCounted(benchmark::State& state) {
     timeFigures(state, holdemTurnHeadsUp());
 }
+void BM_HoldemFlopHeadsUp(benchmark::State& state) {
+    timeFigures(state, holdemFlopHeadsUp());
+}
 void BM_HoldemRiverAgainstThree(benchmark::State& state) {
     timeFigures(state, holdemRiverAgainstThree());
 }
@@ -114,6 +125,7 @@ void oneAndEveryCore(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_HoldemBeforeTheFlopAgainstFive)->Apply(oneAndEveryCore);
 BENCHMARK(BM_StudThirdStreetAgainstFive)->Apply(oneAndEveryCore);
 BENCHMARK(BM_HoldemTurnHeadsUpCounted)->Apply(oneAndEveryCore);
+BENCHMARK(BM_HoldemFlopHeadsUp)->Apply(oneAndEveryCore);
 BENCHMARK(BM_HoldemRiverAgainstThree)->Apply(oneAndEveryCore);
 BENCHMARK(BM_SixGivenHandsBeforeTheFlop)->Apply(oneAndEveryCore);
 BENCHMARK(BM_AcesAgainstKingsBeforeTheFlop)->Apply(oneAndEveryCore);

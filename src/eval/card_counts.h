@@ -41,10 +41,15 @@ struct CardCounts {
 
     friend constexpr CardCounts operator+(CardCounts a, const CardCounts& b) { return a += b; }
 
+    // The top bit of the count of each suit held five times or more: three more
+    // than five reaches it.
+    constexpr std::uint64_t fivesOfASuit() const {
+        return (key + kThreeOfEverySuit) & kTopBitOfEverySuit;
+    }
+
     // The suit held five times or more, or -1.
     constexpr int flushSuit() const {
-        // Three more than five or more cards of a suit reaches the top bit of its four.
-        const std::uint64_t fives = (key + kThreeOfEverySuit) & kTopBitOfEverySuit;
+        const std::uint64_t fives = fivesOfASuit();
         return fives == 0 ? -1 : (std::countr_zero(fives) - 3) / 4;
     }
 
@@ -61,17 +66,18 @@ struct CardCounts {
         return static_cast<std::uint32_t>(cards >> (16 * suit)) & 0x1fff;
     }
 
-    // The table's entry for these ranks: the value of the hand when it holds no
-    // flush, and whether it holds a straight draw.
-    std::uint16_t rankEntry() const { return rank_table::entries[rank_table::slotOf(key)]; }
+    // The rank table of the hand: its value when it holds no flush, and whether
+    // it holds a straight draw.
+    const rank_table::RankTable& rankTable(bool seven) const {
+        return seven ? rank_table::sevenCards : rank_table::fewerCards;
+    }
 
-    // The hand's value, as evaluateCards gives it; at least one card.
+    // The value of seven cards, as evaluateCards gives it.
     int value() const {
-        const int suit = flushSuit();
-        if (suit >= 0) [[unlikely]] {
-            return flushValue(ranksOf(suit));
+        if (fivesOfASuit() == 0) [[likely]] {
+            return rank_table::sevenCards.values[rank_table::sevenCards.slotOf(key)];
         }
-        return rankEntry() & rank_table::kValueBits;
+        return flushValue(ranksOf(flushSuit()));
     }
 
     // Five or more cards of one suit: a straight flush when five of them are in a

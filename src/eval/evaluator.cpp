@@ -124,16 +124,17 @@ Evaluation evaluateFlush(const CardCounts& hand, const std::array<Card, 7>& card
     return e;
 }
 
-// The value and flags of the real cards among the slots, at least one.
-inline Evaluation evaluateCounted(const CardCounts& hand, const std::array<Card, 7>& cards,
-                                  int bettingRound) {
+// The value and flags of the real cards among the slots, at least one; all
+// seven or fewer.
+inline Evaluation evaluateCounted(const CardCounts& hand, bool seven,
+                                  const std::array<Card, 7>& cards, int bettingRound) {
     if (const int suit = hand.flushSuit(); suit >= 0) [[unlikely]] {
         return evaluateFlush(hand, cards, suit);
     }
-    const std::uint16_t entry = hand.rankEntry();
+    const rank_table::RankTable& table = hand.rankTable(seven);
+    const std::size_t slot = table.slotOf(hand.key);
     const bool drawsCount = bettingRound != kDrawlessRound;
-    return Evaluation{entry & rank_table::kValueBits,
-                      drawsCount && (entry & rank_table::kStraightDrawBit) != 0,
+    return Evaluation{table.values[slot], drawsCount && table.straightDrawAt(slot),
                       drawsCount && hand.someSuitHeld(4), hand.someSuitHeld(2)};
 }
 
@@ -156,7 +157,7 @@ Evaluation evaluateWithUnseen(const std::array<Card, 7>& cards, int bettingRound
                              [](const Card& a, const Card& b) { return a.rank < b.rank; });
         return Evaluation{highest->rank, false, false, false};
     }
-    return evaluateCounted(hand, cards, bettingRound);
+    return evaluateCounted(hand, false, cards, bettingRound);
 }
 
 } // namespace
@@ -166,7 +167,7 @@ Evaluation evaluateCards(const std::array<Card, 7>& cards, int bettingRound) {
     if (!seven.allReal) [[unlikely]] {
         return evaluateWithUnseen(cards, bettingRound);
     }
-    return evaluateCounted(handOfCounts(seven.counts), cards, bettingRound);
+    return evaluateCounted(handOfCounts(seven.counts), true, cards, bettingRound);
 }
 
 int valueOfCards(const std::array<Card, 7>& cards) {
@@ -174,7 +175,7 @@ int valueOfCards(const std::array<Card, 7>& cards) {
     if (const int suit = hand.flushSuit(); suit >= 0) [[unlikely]] {
         return CardCounts::flushValue(ranksOfSuit(cards, suit));
     }
-    return hand.rankEntry() & rank_table::kValueBits;
+    return hand.value();
 }
 
 int valueOfKnownCards(std::span<const Card> cards) {

@@ -26,7 +26,9 @@ using rank_table::kSlots;
 
 struct Hand {
     std::uint64_t rankCounts; // three bits a rank
-    std::uint16_t entry;
+    int value;
+    bool straightDraw;
+    std::size_t cards;
 };
 
 // The cards of these ranks, given suits in turn so that no suit is held more than
@@ -49,9 +51,7 @@ void addHands(int rank, std::vector<int>& ranks, std::vector<Hand>& hands) {
         }
         const Evaluation e = evaluateSlotBySlot(slotsOf(ranks), 1);
         const int value = ranks.empty() ? 0 : e.value;
-        hands.push_back(
-            Hand{counts, static_cast<std::uint16_t>(
-                             value | (e.straightDraw ? rank_table::kStraightDrawBit : 0))});
+        hands.push_back(Hand{counts, value, e.straightDraw, ranks.size()});
         return;
     }
     for (int n = 0; n <= kSuits && ranks.size() + static_cast<std::size_t>(n) <= 7; ++n) {
@@ -63,7 +63,8 @@ void addHands(int rank, std::vector<int>& ranks, std::vector<Hand>& hands) {
 
 struct Tables {
     std::vector<std::uint16_t> displacements = std::vector<std::uint16_t>(kBuckets, 0);
-    std::vector<std::uint16_t> entries = std::vector<std::uint16_t>(kSlots, 0);
+    std::vector<std::uint16_t> values = std::vector<std::uint16_t>(kSlots, 0);
+    std::vector<std::uint64_t> straightDraws = std::vector<std::uint64_t>(kSlots / 64, 0);
 };
 
 // The fullest buckets first, each at the first displacement where all its hands
@@ -96,7 +97,10 @@ bool place(const std::vector<Hand>& hands, Tables& tables) {
             }
             for (std::size_t i = 0; i < slots.size(); ++i) {
                 taken[slots[i]] = true;
-                tables.entries[slots[i]] = buckets[b][i]->entry;
+                tables.values[slots[i]] = static_cast<std::uint16_t>(buckets[b][i]->value);
+                if (buckets[b][i]->straightDraw) {
+                    tables.straightDraws[slots[i] / 64] |= std::uint64_t{1} << (slots[i] % 64);
+                }
             }
             tables.displacements[b] = static_cast<std::uint16_t>(d);
             placed = true;
@@ -109,12 +113,21 @@ bool place(const std::vector<Hand>& hands, Tables& tables) {
 }
 
 template <typename T>
-void writeArray(std::ostream& out, const char* type, const char* name, const std::vector<T>& v,
-                const char* size) {
-    out << "const std::array<" << type << ", " << size << "> " << name << " = {\n";
+void writeArray(std::ostream& out, const std::vector<T>& v) {
+    out << "{{\n";
     for (std::size_t i = 0; i < v.size(); ++i) {
-        out << v[i] << (i % 16 == 15 ? ",\n" : ",");
+        out << v[i] << (sizeof(T) > 4 ? "U" : "") << (i % 16 == 15 ? ",\n" : ",");
     }
+    out << "}}";
+}
+
+void writeTables(std::ostream& out, const char* name, const Tables& tables) {
+    out << "const RankTable " << name << " = {\n";
+    writeArray(out, tables.displacements);
+    out << ",\n";
+    writeArray(out, tables.values);
+    out << ",\n";
+    writeArray(out, tables.straightDraws);
     out << "};\n\n";
 }
 
@@ -130,8 +143,14 @@ int main(int argc, char** argv) {
     std::vector<Hand> hands;
     std::vector<int> ranks;
     addHands(0, ranks, hands);
-    Tables tables;
-    if (!place(hands, tables)) {
+    std::vector<Hand> seven;
+    std::vector<Hand> fewer;
+    for (const Hand& hand : hands) {
+        (hand.cards == 7 ? seven : fewer).push_back(hand);
+    }
+    Tables sevenTables;
+    Tables fewerTables;
+    if (!place(seven, sevenTables) || !place(fewer, fewerTables)) {
         std::cerr << "make_rank_table: the hands do not fit the table\n";
         return 1;
     }
@@ -139,12 +158,12 @@ int main(int argc, char** argv) {
     out << "// SPDX-FileCopyrightText: 2026 The Trelvane developers\n"
            "// SPDX-License-Identifier: GPL-3.0-or-later\n\n"
            "// Written by make_rank_table for "
-        << hands.size()
-        << " ways of holding up to seven ranks.\n\n"
+        << seven.size() << " ways of holding seven ranks and " << fewer.size()
+        << " of holding fewer.\n\n"
            "#include \"eval/rank_table.h\"\n\n"
            "namespace trelvane::rank_table {\n\n";
-    writeArray(out, "std::uint16_t", "displacements", tables.displacements, "kBuckets");
-    writeArray(out, "std::uint16_t", "entries", tables.entries, "kSlots");
+    writeTables(out, "sevenCards", sevenTables);
+    writeTables(out, "fewerCards", fewerTables);
     out << "} // namespace trelvane::rank_table\n";
     out.close();
     if (!out) {

@@ -9,7 +9,9 @@
 // The value of every hand that holds no flush, looked up by how many cards of
 // each rank it holds. The tables are written at build time by make_rank_table
 // from the slot-by-slot reading of the hand, and live in the program's read-only
-// data: nothing is built when the game starts.
+// data: nothing is built when the game starts. Hands of seven cards, the ones
+// every count over many deals values, have a table of their own, so that it is
+// small and stays in the cache; hands with unseen cards, fewer, have another.
 //
 // A hand's rank counts (three bits a rank) are multiplied by one constant and
 // moved up sixteen bits, which leaves room below for the suit counts; being a
@@ -21,17 +23,27 @@ namespace trelvane::rank_table {
 
 inline constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15ULL;
 inline constexpr int kBucketBits = 13;
-inline constexpr int kSlotBits = 17;
+inline constexpr int kSlotBits = 16;
 inline constexpr std::size_t kBuckets = std::size_t{1} << kBucketBits;
 inline constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
 
-// An entry: the hand's value, and this bit when its ranks hold a run of four
-// that the game counts as a straight draw.
-inline constexpr std::uint16_t kValueBits = 0x3ff;
-inline constexpr std::uint16_t kStraightDrawBit = 0x8000;
+// Each hand's value, and beside it, one bit a hand, whether its ranks hold a run
+// of four that the game counts as a straight draw.
+struct RankTable {
+    std::array<std::uint16_t, kBuckets> displacements;
+    std::array<std::uint16_t, kSlots> values;
+    std::array<std::uint64_t, kSlots / 64> straightDraws;
 
-extern const std::array<std::uint16_t, kBuckets> displacements;
-extern const std::array<std::uint16_t, kSlots> entries;
+    // Where the hand with this hash is; the bits below the hash are not read.
+    std::size_t slotOf(std::uint64_t hash) const;
+
+    bool straightDrawAt(std::size_t slot) const {
+        return ((straightDraws[slot / 64] >> (slot % 64)) & 1) != 0;
+    }
+};
+
+extern const RankTable sevenCards;
+extern const RankTable fewerCards; // none to six
 
 constexpr std::uint64_t hashOf(std::uint64_t rankCounts) {
     return (rankCounts * kMultiplier) << 16;
@@ -46,9 +58,8 @@ constexpr std::size_t slotOf(std::uint64_t hash, std::uint16_t displacement) {
            (kSlots - 1);
 }
 
-// Where the hand with this hash is stored; the bits below the hash are not read.
-inline std::size_t slotOf(std::uint64_t hash) {
-    return slotOf(hash, displacements[bucketOf(hash)]);
+inline std::size_t RankTable::slotOf(std::uint64_t hash) const {
+    return rank_table::slotOf(hash, displacements[bucketOf(hash)]);
 }
 
 } // namespace trelvane::rank_table
