@@ -62,10 +62,14 @@ void addHands(int rank, std::vector<int>& ranks, std::vector<Hand>& hands) {
 }
 
 struct Tables {
-    std::vector<std::uint16_t> displacements = std::vector<std::uint16_t>(kBuckets, 0);
+    std::vector<std::uint32_t> displacements = std::vector<std::uint32_t>(kBuckets, 0);
     std::vector<std::uint16_t> values = std::vector<std::uint16_t>(kSlots, 0);
     std::vector<std::uint64_t> straightDraws = std::vector<std::uint64_t>(kSlots / 64, 0);
 };
+
+std::uint32_t withBucket(std::size_t bucket, std::uint32_t displacement) {
+    return static_cast<std::uint32_t>(bucket << rank_table::kSlotBits) ^ displacement;
+}
 
 // The fullest buckets first, each at the first displacement where all its hands
 // find free slots.
@@ -85,8 +89,8 @@ bool place(const std::vector<Hand>& hands, Tables& tables) {
         for (std::uint32_t d = 0; d <= 0xffff && !placed; ++d) {
             std::vector<std::size_t> slots;
             for (const Hand* hand : buckets[b]) {
-                const std::size_t slot = rank_table::slotOf(rank_table::hashOf(hand->rankCounts),
-                                                            static_cast<std::uint16_t>(d));
+                const std::size_t slot =
+                    rank_table::slotOf(rank_table::hashOf(hand->rankCounts), withBucket(b, d));
                 if (taken[slot] || std::find(slots.begin(), slots.end(), slot) != slots.end()) {
                     break;
                 }
@@ -102,7 +106,7 @@ bool place(const std::vector<Hand>& hands, Tables& tables) {
                     tables.straightDraws[slots[i] / 64] |= std::uint64_t{1} << (slots[i] % 64);
                 }
             }
-            tables.displacements[b] = static_cast<std::uint16_t>(d);
+            tables.displacements[b] = withBucket(b, d);
             placed = true;
         }
         if (!placed) {

@@ -30,7 +30,9 @@ inline constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
 // Each hand's value, and beside it, one bit a hand, whether its ranks hold a run
 // of four that the game counts as a straight draw.
 struct RankTable {
-    std::array<std::uint16_t, kBuckets> displacements;
+    // Each bucket's displacement, with the bucket's own bits above it, so that
+    // one exclusive or leaves the slot alone.
+    std::array<std::uint32_t, kBuckets> displacements;
     std::array<std::uint16_t, kSlots> values;
     std::array<std::uint64_t, kSlots / 64> straightDraws;
 
@@ -53,9 +55,8 @@ constexpr std::size_t bucketOf(std::uint64_t hash) {
     return static_cast<std::size_t>(hash >> (64 - kBucketBits));
 }
 
-constexpr std::size_t slotOf(std::uint64_t hash, std::uint16_t displacement) {
-    return static_cast<std::size_t>((hash >> (64 - kBucketBits - kSlotBits)) ^ displacement) &
-           (kSlots - 1);
+constexpr std::size_t slotOf(std::uint64_t hash, std::uint32_t displacement) {
+    return static_cast<std::size_t>((hash >> (64 - kBucketBits - kSlotBits)) ^ displacement);
 }
 
 inline std::size_t RankTable::slotOf(std::uint64_t hash) const {
