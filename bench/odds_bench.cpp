@@ -87,6 +87,7 @@ void timeFigures(benchmark::State& state, const OddsQuestion& question) {
     state.counters["win%"] = figures.win * 100;
     state.counters["exact"] = figures.exact ? 1 : 0;
     state.counters["winSE%"] = figures.winError * 100;
+    state.counters["deals"] = static_cast<double>(figures.cases);
     const auto seats = static_cast<std::int64_t>(question.opponents.size()) + 1;
     state.SetItemsProcessed(state.iterations() * figures.cases * seats);
 }
