@@ -126,7 +126,7 @@ void writeArray(std::ostream& out, const std::vector<T>& v) {
 }
 
 void writeTables(std::ostream& out, const char* name, const Tables& tables) {
-    out << "const RankTable " << name << " = {\n";
+    out << "[[gnu::section(\"trelvane_rank_tables\")]] const RankTable " << name << " = {\n";
     writeArray(out, tables.displacements);
     out << ",\n";
     writeArray(out, tables.values);

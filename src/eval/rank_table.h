@@ -28,10 +28,11 @@ inline constexpr std::size_t kBuckets = std::size_t{1} << kBucketBits;
 inline constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
 
 // Each hand's value, and beside it, one bit a hand, whether its ranks hold a run
-// of four that the game counts as a straight draw. A table fills whole windows of
-// 64 KiB of its own: when the program first reads its other read-only data, the
-// system maps that much around each page read, and so, with nothing else beside
-// it, no page of the tables is brought in before a hand is valued.
+// of four that the game counts as a straight draw. The tables live in a section
+// of their own, each filling whole windows of 64 KiB: when the program first
+// reads its other read-only data, the system maps that much around each page
+// read, and so, with nothing else beside them, no page of the tables is brought
+// in before a hand is valued.
 struct alignas(65536) RankTable {
     // Each bucket's displacement, with the bucket's own bits above it, so that
     // one exclusive or leaves the slot alone.
