@@ -4,11 +4,12 @@
 // The value alone of the same ten million hands as eval_race, each hand folded
 // into its CardCounts beforehand, as the odds add up a board and a seat's cards:
 // the evaluator's own packed form, beside evaluators whose hands come packed
-// (bench/README.md). One core; the hands valued per second of each pass and
-// their median.
+// (bench/README.md); then valueOfCards on the seven slots themselves. One core;
+// the hands valued per second of each pass and the medians.
 //   build/default/bench/eval_race_packed [passes]
 
 #include "eval/card_counts.h"
+#include "eval/evaluator.h"
 #include "random_hands.h"
 
 #include <algorithm>
@@ -34,20 +35,33 @@ int main(int argc, char** argv) {
         }
         packed.push_back(counts);
     }
-    std::vector<double> rates;
-    for (int pass = 0; pass < passes; ++pass) {
-        const auto start = std::chrono::steady_clock::now();
+    const auto race = [&](const char* what, auto&& valueAll) {
+        std::vector<double> rates;
+        for (int pass = 0; pass < passes; ++pass) {
+            const auto start = std::chrono::steady_clock::now();
+            const std::int64_t total = valueAll();
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            rates.push_back(static_cast<double>(hands.size()) / seconds);
+            std::printf("%s pass %d: %.1f million hands/s (sum %lld)\n", what, pass + 1,
+                        rates.back() / 1e6, static_cast<long long>(total));
+        }
+        std::sort(rates.begin(), rates.end());
+        std::printf("%s median: %.1f million hands/s\n", what, rates[rates.size() / 2] / 1e6);
+    };
+    race("packed", [&] {
         std::int64_t total = 0;
         for (const CardCounts& hand : packed) {
             total += hand.value();
         }
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        rates.push_back(static_cast<double>(packed.size()) / seconds);
-        std::printf("pass %d: %.1f million hands/s (sum %lld)\n", pass + 1, rates.back() / 1e6,
-                    static_cast<long long>(total));
-    }
-    std::sort(rates.begin(), rates.end());
-    std::printf("median: %.1f million hands/s\n", rates[rates.size() / 2] / 1e6);
+        return total;
+    });
+    race("slots", [&] {
+        std::int64_t total = 0;
+        for (const bench::Hand& hand : hands) {
+            total += valueOfCards(hand);
+        }
+        return total;
+    });
     return 0;
 }

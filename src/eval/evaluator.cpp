@@ -10,7 +10,6 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <utility>
 
 namespace trelvane {
 
@@ -70,21 +69,49 @@ constexpr std::size_t slotIndex(std::uint64_t word) {
 
 // The seven `counts` words added up, and whether every slot held a real card.
 struct SevenCounts {
-    std::uint64_t counts;
-    bool allReal;
-};
-
-SevenCounts countSeven(const std::array<Card, 7>& cards) {
     std::uint64_t counts = 0;
     std::uint64_t seen = 0;
-    [&]<std::size_t... slot>(std::index_sequence<slot...>) {
-        ((seen |= slotWord(cards[slot]),
-          counts += kCountsBySlotIndex[slotIndex(slotWord(cards[slot]))]),
-         ...);
+
+    void add(const Card& card) {
+        const std::uint64_t word = slotWord(card);
+        seen |= word;
+        counts += kCountsBySlotIndex[slotIndex(word)];
     }
-    (std::make_index_sequence<7>{});
-    return SevenCounts{counts,
-                       (seen & kOutsideSuitsAndRanks) == 0 && (counts & (7 * kNotACard)) == 0};
+
+    bool allReal() const {
+        return (seen & kOutsideSuitsAndRanks) == 0 && (counts & (7 * kNotACard)) == 0;
+    }
+};
+
+// Slot by slot, written out: no loop to keep count of.
+[[gnu::always_inline]] inline SevenCounts countSeven(const std::array<Card, 7>& cards) {
+    SevenCounts seven;
+    seven.add(cards[0]);
+    seven.add(cards[1]);
+    seven.add(cards[2]);
+    seven.add(cards[3]);
+    seven.add(cards[4]);
+    seven.add(cards[5]);
+    seven.add(cards[6]);
+    return seven;
+}
+
+// The keys of seven real cards added up, for the value alone.
+constexpr std::array<std::uint64_t, kSuits* 16> kKeyBySlotIndex = [] {
+    std::array<std::uint64_t, kSuits * 16> table{};
+    for (int suit = 0; suit < kSuits; ++suit) {
+        for (int rank = 0; rank < kRanks; ++rank) {
+            table[static_cast<std::size_t>(suit * 16 + rank)] =
+                CardCounts::of(Card{suit, rank}).key;
+        }
+    }
+    return table;
+}();
+
+[[gnu::always_inline]] inline std::uint64_t keyOfSeven(const std::array<Card, 7>& cards) {
+    const auto keyOf = [](const Card& card) { return kKeyBySlotIndex[slotIndex(slotWord(card))]; };
+    return keyOf(cards[0]) + keyOf(cards[1]) + keyOf(cards[2]) + keyOf(cards[3]) + keyOf(cards[4]) +
+           keyOf(cards[5]) + keyOf(cards[6]);
 }
 
 // The ranks of one suit among the real cards.
@@ -128,8 +155,8 @@ Evaluation evaluateFlush(const CardCounts& hand, const std::array<Card, 7>& card
 // seven or fewer.
 inline Evaluation evaluateCounted(const CardCounts& hand, bool seven,
                                   const std::array<Card, 7>& cards, int bettingRound) {
-    if (const int suit = hand.flushSuit(); suit >= 0) [[unlikely]] {
-        return evaluateFlush(hand, cards, suit);
+    if (hand.fivesOfASuit() != 0) [[unlikely]] {
+        return evaluateFlush(hand, cards, hand.flushSuit());
     }
     const rank_table::RankTable& table = hand.rankTable(seven);
     const std::size_t slot = table.slotOf(hand.key);
@@ -164,16 +191,16 @@ Evaluation evaluateWithUnseen(const std::array<Card, 7>& cards, int bettingRound
 
 Evaluation evaluateCards(const std::array<Card, 7>& cards, int bettingRound) {
     const SevenCounts seven = countSeven(cards);
-    if (!seven.allReal) [[unlikely]] {
+    if (!seven.allReal()) [[unlikely]] {
         return evaluateWithUnseen(cards, bettingRound);
     }
     return evaluateCounted(handOfCounts(seven.counts), true, cards, bettingRound);
 }
 
 int valueOfCards(const std::array<Card, 7>& cards) {
-    const CardCounts hand = handOfCounts(countSeven(cards).counts);
-    if (const int suit = hand.flushSuit(); suit >= 0) [[unlikely]] {
-        return CardCounts::flushValue(ranksOfSuit(cards, suit));
+    const CardCounts hand{keyOfSeven(cards), 0};
+    if (hand.fivesOfASuit() != 0) [[unlikely]] {
+        return CardCounts::flushValue(ranksOfSuit(cards, hand.flushSuit()));
     }
     return hand.value();
 }
