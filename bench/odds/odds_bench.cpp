@@ -39,6 +39,14 @@ OddsQuestion holdemTurnHeadsUp() {
     return q;
 }
 
+OddsQuestion holdemFlopHeadsUp() {
+    OddsQuestion q;
+    q.own = {Card{2, 12}, Card{2, 3}};               // Ace and Five of hearts
+    q.board = {Card{2, 11}, Card{2, 7}, Card{0, 0}}; // Kh 9h 2c
+    q.opponents.assign(1, {});
+    return q;
+}
+
 OddsQuestion holdemRiverAgainstThree() {
     OddsQuestion q;
     q.own = {Card{2, 8}, Card{1, 9}}; // a straight, Queen high
@@ -78,6 +86,8 @@ void timeFigures(benchmark::State& state, const OddsQuestion& question) {
     }
     state.counters["win%"] = figures.win * 100;
     state.counters["exact"] = figures.exact ? 1 : 0;
+    state.counters["winSE%"] = figures.winError * 100;
+    state.counters["deals"] = static_cast<double>(figures.cases);
     const auto seats = static_cast<std::int64_t>(question.opponents.size()) + 1;
     state.SetItemsProcessed(state.iterations() * figures.cases * seats);
 }
@@ -90,6 +100,9 @@ void BM_StudThirdStreetAgainstFive(benchmark::State& state) {
 }
 void BM_HoldemTurnHeadsUpCounted(benchmark::State& state) {
     timeFigures(state, holdemTurnHeadsUp());
+}
+void BM_HoldemFlopHeadsUp(benchmark::State& state) {
+    timeFigures(state, holdemFlopHeadsUp());
 }
 void BM_HoldemRiverAgainstThree(benchmark::State& state) {
     timeFigures(state, holdemRiverAgainstThree());
@@ -105,13 +118,15 @@ void BM_SixGivenHandsOnTheFlopCounted(benchmark::State& state) {
     timeFigures(state, sixGivenHands({Card{3, 1}, Card{2, 2}, Card{1, 8}})); // 3s 4h Td
 }
 
+// One thread, two (the cores of the machines the figures are quoted for), every core.
 void oneAndEveryCore(benchmark::internal::Benchmark* b) {
-    b->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+    b->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 BENCHMARK(BM_HoldemBeforeTheFlopAgainstFive)->Apply(oneAndEveryCore);
 BENCHMARK(BM_StudThirdStreetAgainstFive)->Apply(oneAndEveryCore);
 BENCHMARK(BM_HoldemTurnHeadsUpCounted)->Apply(oneAndEveryCore);
+BENCHMARK(BM_HoldemFlopHeadsUp)->Apply(oneAndEveryCore);
 BENCHMARK(BM_HoldemRiverAgainstThree)->Apply(oneAndEveryCore);
 BENCHMARK(BM_SixGivenHandsBeforeTheFlop)->Apply(oneAndEveryCore);
 BENCHMARK(BM_AcesAgainstKingsBeforeTheFlop)->Apply(oneAndEveryCore);

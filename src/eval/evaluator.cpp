@@ -3,194 +3,206 @@
 
 #include "eval/evaluator.h"
 
+#include "eval/card_counts.h"
+#include "eval/slot_by_slot.h"
+
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 
 namespace trelvane {
 
 namespace {
 
-using RankSet = std::uint32_t; // bit r set: rank r
-
-constexpr bool isRealRank(int rank) {
-    return rank >= 0 && rank < kRanks;
+constexpr bool isRealCard(const Card& card) {
+    return (static_cast<unsigned>(card.rank) < kRanks) &
+           (static_cast<unsigned>(card.suit) < kSuits);
 }
 
-constexpr bool isRealSuit(int suit) {
-    return suit >= 0 && suit < kSuits;
+// An opponent's unseen card: the same negative number as suit and rank.
+constexpr bool isPlaceholder(const Card& card) {
+    return card.rank < 0 && card.rank == card.suit;
 }
 
-constexpr int lowestRank(RankSet ranks) {
-    return std::countr_zero(ranks);
+// Seven slots are first counted in one word: how many cards of each rank, three
+// bits a rank from bit 0, and of each suit, four bits a suit from bit 48.
+constexpr int kSuitShift = 48;
+constexpr std::uint64_t kRankBits = (std::uint64_t{1} << (3 * kRanks)) - 1;
+
+constexpr std::uint64_t countsOf(const Card& card) {
+    return (std::uint64_t{1} << (3 * card.rank)) |
+           (std::uint64_t{1} << (kSuitShift + 4 * card.suit));
 }
 
-constexpr int highestRank(RankSet ranks) {
-    return 31 - std::countl_zero(ranks);
+constexpr CardCounts handOfCounts(std::uint64_t counts) {
+    return CardCounts::ofCounts(counts & kRankBits, counts >> kSuitShift);
 }
 
-constexpr RankSet without(RankSet ranks, int rank) {
-    return ranks & ~(RankSet{1} << rank);
-}
-
-// Everything the steps ask of the seven slots, counted once. Placeholders take
-// part in nothing but the highest rank: their ranks are below Two and their suits
-// are none of the four.
-struct Tally {
-    // heldAtLeast[k]: the ranks held by more than k slots.
-    std::array<RankSet, 4> heldAtLeast{};
-    std::array<RankSet, kSuits> suitRanks{};
-    std::array<int, kSuits> suitCount{};
-    int highest = 0;
-};
-
-Tally tally(const std::array<Card, 7>& cards) {
-    Tally t;
-    t.highest = cards[0].rank;
-    for (const Card& card : cards) {
-        if (card.rank > t.highest) {
-            t.highest = card.rank;
-        }
-        if (isRealRank(card.rank)) {
-            const RankSet bit = RankSet{1} << card.rank;
-            for (int k = 3; k > 0; --k) {
-                t.heldAtLeast[k] |= t.heldAtLeast[k - 1] & bit;
-            }
-            t.heldAtLeast[0] |= bit;
-        }
-        if (isRealSuit(card.suit)) {
-            ++t.suitCount[card.suit];
-            if (isRealRank(card.rank)) {
-                t.suitRanks[card.suit] |= RankSet{1} << card.rank;
-            }
+// The counts of each card by suit times sixteen plus rank; the ranks past the
+// Ace carry a mark instead, so that one test after the seven cards tells
+// whether all of them were real.
+constexpr std::uint64_t kNotACard = std::uint64_t{1} << 40;
+constexpr std::array<std::uint64_t, kSuits* 16> kCountsBySlotIndex = [] {
+    std::array<std::uint64_t, kSuits * 16> table{};
+    for (int suit = 0; suit < kSuits; ++suit) {
+        for (int rank = 0; rank < 16; ++rank) {
+            table[static_cast<std::size_t>(suit * 16 + rank)] =
+                rank < kRanks ? countsOf(Card{suit, rank}) : kNotACard;
         }
     }
-    return t;
+    return table;
+}();
+
+// A slot's suit and rank read as one word: suit times sixteen plus rank comes out
+// of a single multiplication, and one test of all seven words together tells
+// whether every suit is 0 to 3 and every rank 0 to 15.
+constexpr std::uint64_t slotWord(const Card& card) {
+    const auto word = std::bit_cast<std::uint64_t>(card);
+    return std::endian::native == std::endian::little ? word : std::rotl(word, 32);
+}
+constexpr std::uint64_t kOutsideSuitsAndRanks = 0xfffffff0'fffffffcULL;
+
+constexpr std::size_t slotIndex(std::uint64_t word) {
+    return static_cast<std::size_t>((word * 0x10'00000001ULL) >> 32) & (kSuits * 16 - 1);
 }
 
-// Ranks r held together with r + 1.
-constexpr RankSet connectedRanks(RankSet held) {
-    return held & (held >> 1);
+// The seven `counts` words added up, and whether every slot held a real card.
+struct SevenCounts {
+    std::uint64_t counts = 0;
+    std::uint64_t seen = 0;
+
+    void add(const Card& card) {
+        const std::uint64_t word = slotWord(card);
+        seen |= word;
+        counts += kCountsBySlotIndex[slotIndex(word)];
+    }
+
+    bool allReal() const {
+        return (seen & kOutsideSuitsAndRanks) == 0 && (counts & (7 * kNotACard)) == 0;
+    }
+};
+
+// Slot by slot, written out: no loop to keep count of.
+[[gnu::always_inline]] inline SevenCounts countSeven(const std::array<Card, 7>& cards) {
+    SevenCounts seven;
+    seven.add(cards[0]);
+    seven.add(cards[1]);
+    seven.add(cards[2]);
+    seven.add(cards[3]);
+    seven.add(cards[4]);
+    seven.add(cards[5]);
+    seven.add(cards[6]);
+    return seven;
 }
 
-// Ranks at the bottom of five held ranks in a row.
-constexpr RankSet runsOfFive(RankSet held) {
-    return held & (held >> 1) & (held >> 2) & (held >> 3) & (held >> 4);
+// The keys of seven real cards added up, for the value alone.
+constexpr std::array<std::uint64_t, kSuits* 16> kKeyBySlotIndex = [] {
+    std::array<std::uint64_t, kSuits * 16> table{};
+    for (int suit = 0; suit < kSuits; ++suit) {
+        for (int rank = 0; rank < kRanks; ++rank) {
+            table[static_cast<std::size_t>(suit * 16 + rank)] =
+                CardCounts::of(Card{suit, rank}).key;
+        }
+    }
+    return table;
+}();
+
+[[gnu::always_inline]] inline std::uint64_t keyOfSeven(const std::array<Card, 7>& cards) {
+    const auto keyOf = [](const Card& card) { return kKeyBySlotIndex[slotIndex(slotWord(card))]; };
+    return keyOf(cards[0]) + keyOf(cards[1]) + keyOf(cards[2]) + keyOf(cards[3]) + keyOf(cards[4]) +
+           keyOf(cards[5]) + keyOf(cards[6]);
 }
 
-// How many ranks in a row are held above `from`.
-constexpr int runSteps(RankSet held, int from) {
-    return std::countr_one(held >> (from + 1));
+// The ranks of one suit among the real cards.
+std::uint32_t ranksOfSuit(const std::array<Card, 7>& cards, int suit) {
+    std::uint32_t ranks = 0;
+    for (const Card& card : cards) {
+        if (card.suit == suit && isRealCard(card)) {
+            ranks |= std::uint32_t{1} << card.rank;
+        }
+    }
+    return ranks;
 }
 
-// Any five suited cards in a row, wherever they lie in the slots.
-bool hasStraightFlush(const Tally& t) {
-    for (RankSet ranks : t.suitRanks) {
-        if (runsOfFive(ranks) != 0) {
+// A suit held twice counts as two-suited only when it shows before the first
+// card of the flush.
+bool pairedSuitBeforeFlush(const std::array<Card, 7>& cards, const CardCounts& hand, int suit) {
+    for (const Card& card : cards) {
+        if (!isRealCard(card)) {
+            continue; // a placeholder's suit is held once
+        }
+        if (card.suit == suit) {
+            return false;
+        }
+        if (hand.suitCount(card.suit) == 2) {
             return true;
         }
     }
     return false;
 }
 
-// Looks at the slots in order, so that a suit held twice counts as two-suited only
-// when it shows before the first card of a flush.
-std::optional<int> flush(const std::array<Card, 7>& cards, const Tally& t, Evaluation& e) {
+// Five or more cards of a suit: no other suit holds four beside them, and the
+// straights are never looked at.
+Evaluation evaluateFlush(const CardCounts& hand, const std::array<Card, 7>& cards, int suit) {
+    Evaluation e{0, false, false, false};
+    e.value = CardCounts::flushValue(ranksOfSuit(cards, suit));
+    e.twoSuited = e.value != kStraightFlush && pairedSuitBeforeFlush(cards, hand, suit);
+    return e;
+}
+
+// The value and flags of the real cards among the slots, at least one; all
+// seven or fewer.
+inline Evaluation evaluateCounted(const CardCounts& hand, bool seven,
+                                  const std::array<Card, 7>& cards, int bettingRound) {
+    if (hand.fivesOfASuit() != 0) [[unlikely]] {
+        return evaluateFlush(hand, cards, hand.flushSuit());
+    }
+    const rank_table::RankTable& table = hand.rankTable(seven);
+    const std::size_t slot = table.slotOf(hand.key);
+    const bool drawsCount = bettingRound != kDrawlessRound;
+    return Evaluation{table.values[slot], drawsCount && table.straightDrawAt(slot),
+                      drawsCount && hand.someSuitHeld(4), hand.someSuitHeld(2)};
+}
+
+// Slots with unseen cards: those take part in nothing but the highest rank, which
+// is theirs only when no real card is left. Slots holding neither are read one
+// by one, as the rules word it.
+Evaluation evaluateWithUnseen(const std::array<Card, 7>& cards, int bettingRound) {
+    std::uint64_t counts = 0;
     for (const Card& card : cards) {
-        if (!isRealSuit(card.suit)) {
-            continue; // a placeholder's suit is held once
-        }
-        const int n = t.suitCount[card.suit];
-        if (n == 4) {
-            e.flushDraw = true;
-        } else if (n == 2) {
-            e.twoSuited = true;
-        } else if (n >= 5) {
-            return kFlush + highestRank(t.suitRanks[card.suit]);
+        if (isRealCard(card)) {
+            counts += countsOf(card);
+        } else if (!isPlaceholder(card)) {
+            return evaluateSlotBySlot(cards, bettingRound);
         }
     }
-    return std::nullopt;
+    const CardCounts hand = handOfCounts(counts);
+    if (counts == 0) {
+        const auto highest =
+            std::max_element(cards.begin(), cards.end(),
+                             [](const Card& a, const Card& b) { return a.rank < b.rank; });
+        return Evaluation{highest->rank, false, false, false};
+    }
+    return evaluateCounted(hand, false, cards, bettingRound);
 }
-
-// A run from one connected rank: five in a row is a straight, four a draw.
-std::optional<int> straightFrom(RankSet held, int from, Evaluation& e) {
-    const int steps = runSteps(held, from);
-    if (steps >= 4) {
-        return kStraight + from + steps;
-    }
-    if (steps == 3) {
-        e.straightDraw = true;
-    }
-    return std::nullopt;
-}
-
-// Only runs from the two lowest connected ranks are tried; with seven real cards
-// they reach every straight there is.
-std::optional<int> straight(const Tally& t, Evaluation& e) {
-    const RankSet held = t.heldAtLeast[0];
-    RankSet starts = connectedRanks(held);
-    for (int tried = 0; tried < 2 && starts != 0; ++tried) {
-        const int from = lowestRank(starts);
-        if (const auto value = straightFrom(held, from, e)) {
-            return value;
-        }
-        starts = without(starts, from);
-    }
-    return std::nullopt;
-}
-
-// The categories of equal ranks, from four of a kind down to one pair.
-std::optional<int> sets(const Tally& t) {
-    const RankSet fours = t.heldAtLeast[3];
-    const RankSet threes = t.heldAtLeast[2];
-    const RankSet pairs = t.heldAtLeast[1];
-    if (fours != 0) {
-        return kFourOfAKind + lowestRank(fours);
-    }
-    if (threes != 0) {
-        const int top = highestRank(threes);
-        if (without(pairs, top) != 0) {
-            return kFullHouse + top;
-        }
-        return kThreeOfAKind + lowestRank(threes);
-    }
-    if (pairs != 0) {
-        const int top = highestRank(pairs);
-        if (without(pairs, top) != 0) {
-            return kTwoPairs + top;
-        }
-        return kOnePair + lowestRank(pairs);
-    }
-    return std::nullopt;
-}
-
-// In round 4 the opponents no longer chase draws.
-constexpr int kDrawlessRound = 4;
 
 } // namespace
 
 Evaluation evaluateCards(const std::array<Card, 7>& cards, int bettingRound) {
-    Evaluation e{0, false, false, false};
-    const Tally t = tally(cards);
-
-    if (hasStraightFlush(t)) {
-        e.value = kStraightFlush;
-    } else if (const auto flushValue = flush(cards, t, e)) {
-        e.value = *flushValue;
-    } else if (const auto straightValue = straight(t, e)) {
-        e.value = *straightValue;
-    } else if (const auto setValue = sets(t)) {
-        e.value = *setValue;
-    } else {
-        e.value = t.highest;
+    const SevenCounts seven = countSeven(cards);
+    if (!seven.allReal()) [[unlikely]] {
+        return evaluateWithUnseen(cards, bettingRound);
     }
+    return evaluateCounted(handOfCounts(seven.counts), true, cards, bettingRound);
+}
 
-    if (bettingRound == kDrawlessRound) {
-        e.straightDraw = false;
-        e.flushDraw = false;
+int valueOfCards(const std::array<Card, 7>& cards) {
+    const CardCounts hand{keyOfSeven(cards), 0};
+    if (hand.fivesOfASuit() != 0) [[unlikely]] {
+        return CardCounts::flushValue(ranksOfSuit(cards, hand.flushSuit()));
     }
-    return e;
+    return hand.value();
 }
 
 int valueOfKnownCards(std::span<const Card> cards) {

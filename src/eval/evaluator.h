@@ -23,6 +23,9 @@ inline constexpr int kFullHouse = 500;
 inline constexpr int kFourOfAKind = 800;
 inline constexpr int kStraightFlush = 1000;
 
+// In round 4 the opponents no longer chase draws.
+inline constexpr int kDrawlessRound = 4;
+
 // The value of seven card slots and the side results the opponents read:
 // a run of four ranks, four cards of one suit, two cards of one suit.
 struct Evaluation {
@@ -36,6 +39,10 @@ struct Evaluation {
 // suit and rank, all different, none -1, no two one apart). In betting round 4
 // the straight and flush draws no longer count and come back clear.
 Evaluation evaluateCards(const std::array<Card, 7>& cards, int bettingRound);
+
+// The value alone of seven real cards, as evaluateCards gives it: for the odds
+// and every other count over many deals.
+int valueOfCards(const std::array<Card, 7>& cards);
 
 // The value of the cards known so far, the first seven of them: the slots
 // still empty hold placeholders, which make nothing.

@@ -3,8 +3,9 @@
 
 #include "odds/odds_engine.h"
 
-#include "eval/evaluator.h"
+#include "eval/card_counts.h"
 #include "odds/odds_random.h"
+#include "odds/suit_symmetry.h"
 
 #include <algorithm>
 #include <array>
@@ -25,16 +26,22 @@ constexpr std::size_t kBoardCards = 5;
 // so that sums do not depend on the order they were added in.
 constexpr std::int64_t kWholePot = 60;
 
-// Counting every case is chosen while it costs at most this many evaluations
-// (a few times what the samples cost): the river and the turn heads-up, stud's
-// last streets against one or two.
-constexpr std::int64_t kMostExactEvaluations = 1'500'000;
+// Counting every case is chosen while it costs at most this many evaluations,
+// about what the samples of six seats cost: the river against any number, the
+// turn against up to three, the flop heads-up, stud's last streets.
+constexpr std::int64_t kMostExactEvaluations = 2'000'000;
 
 // Samples come in blocks, each with a generator seeded from its number, and any
 // thread may take any block.
 constexpr std::int64_t kBlockSamples = 512;
 constexpr std::int64_t kBlocks = kOddsSamples / kBlockSamples;
 static_assert(kBlocks * kBlockSamples == kOddsSamples);
+
+// Sampling stops once the standard error of Win is at most this: after the
+// first blocks, as many more as the chance seen so far needs, and at the latest
+// after kOddsSamples, which is enough for a chance of one half.
+constexpr double kWinErrorWanted = 0.001;
+constexpr std::int64_t kFirstBlocks = 64;
 
 constexpr std::size_t handSize(Variant variant) {
     return variant == Variant::TexasHoldem ? 2 : 7;
@@ -54,33 +61,33 @@ std::vector<Card> allKnown(const OddsQuestion& q) {
     return known;
 }
 
-// A slot a card still to come goes to: a seat's, or the board's (seat -1).
-struct Target {
-    int seat;
-    int slot;
-};
+// The places cards go to: the board first, then each seat in seat order.
+constexpr std::size_t kPlaces = kMostSeats + 1;
 
-// The showdown as far as it is known, and which slots the unseen cards fill.
-// Targets are grouped, the board's first, then each seat's in seat order; the
-// cards of one group are interchangeable, so exact counting takes each set once.
+// The showdown as far as it is known, and how many unseen cards each place
+// still takes. The cards still to come are dealt in place order; the cards of
+// one place are interchangeable, so exact counting takes each set once.
 struct Layout {
     bool holdem = true;
     int seats = 1; // you first, then the opponents still in
-    std::array<std::array<Card, 7>, kMostSeats> hands{};
-    std::array<Card, 7> board{}; // Texas hold'em: slots 2 to 6, as the evaluator reads it
-    std::vector<Target> targets;
-    std::vector<int> groupSizes;
+    std::array<CardCounts, kPlaces> known{};
+    std::array<int, kPlaces> toCome{};
+    std::size_t cardsToCome = 0;
+    std::vector<int> groupSizes; // the places that take cards, in order
     std::vector<Card> unseen;
+    std::vector<CardCounts> unseenCounts;
 };
 
-void addGroup(Layout& layout, int seat, int firstSlot, int lastSlot) {
-    if (firstSlot > lastSlot) {
-        return;
+void addPlace(Layout& layout, std::size_t place, const std::vector<Card>& seen, int size) {
+    for (const Card& card : seen) {
+        layout.known[place] += CardCounts::of(card);
     }
-    for (int slot = firstSlot; slot <= lastSlot; ++slot) {
-        layout.targets.push_back(Target{seat, slot});
+    const int toCome = size - static_cast<int>(seen.size());
+    layout.toCome[place] = toCome;
+    layout.cardsToCome += static_cast<std::size_t>(toCome);
+    if (toCome > 0) {
+        layout.groupSizes.push_back(toCome);
     }
-    layout.groupSizes.push_back(lastSlot - firstSlot + 1);
 }
 
 Layout layoutOf(const OddsQuestion& q) {
@@ -88,18 +95,10 @@ Layout layoutOf(const OddsQuestion& q) {
     layout.holdem = q.variant == Variant::TexasHoldem;
     layout.seats = static_cast<int>(q.opponents.size()) + 1;
     const int size = static_cast<int>(handSize(q.variant));
-    if (layout.holdem) {
-        for (std::size_t k = 0; k < q.board.size(); ++k) {
-            layout.board[kBoardFirstSlot + k] = q.board[k];
-        }
-        addGroup(layout, -1, kBoardFirstSlot + static_cast<int>(q.board.size()),
-                 kBoardFirstSlot + static_cast<int>(kBoardCards) - 1);
-    }
+    addPlace(layout, 0, q.board, layout.holdem ? static_cast<int>(kBoardCards) : 0);
     for (int seat = 0; seat < layout.seats; ++seat) {
-        const std::vector<Card>& seen =
-            seat == 0 ? q.own : q.opponents[static_cast<std::size_t>(seat - 1)];
-        std::copy(seen.begin(), seen.end(), layout.hands[static_cast<std::size_t>(seat)].begin());
-        addGroup(layout, seat, static_cast<int>(seen.size()), size - 1);
+        addPlace(layout, static_cast<std::size_t>(seat + 1),
+                 seat == 0 ? q.own : q.opponents[static_cast<std::size_t>(seat - 1)], size);
     }
     std::array<bool, kDeckSize> seen{};
     for (const Card& card : allKnown(q)) {
@@ -108,6 +107,7 @@ Layout layoutOf(const OddsQuestion& q) {
     for (int picture = 0; picture < kDeckSize; ++picture) {
         if (!seen[static_cast<std::size_t>(picture)]) {
             layout.unseen.push_back(Card{picture / kRanks, picture % kRanks});
+            layout.unseenCounts.push_back(CardCounts::of(layout.unseen.back()));
         }
     }
     return layout;
@@ -121,72 +121,81 @@ struct Tally {
     std::int64_t share = 0;        // in sixtieths of the pot
     std::int64_t shareSquared = 0; // for the spread of the equity
 
-    void add(const Tally& other) {
-        cases += other.cases;
-        wins += other.wins;
-        ties += other.ties;
-        share += other.share;
-        shareSquared += other.shareSquared;
+    // `times`: how many deals, alike but for their suits, each of `other`'s stands for.
+    void add(const Tally& other, std::int64_t times = 1) {
+        cases += other.cases * times;
+        wins += other.wins * times;
+        ties += other.ties * times;
+        share += other.share * times;
+        shareSquared += other.shareSquared * times;
     }
 };
 
-// One deal being completed: the known cards with the unseen ones placed.
+// Each seat's share of a pot split among so many seats, in sixtieths.
+constexpr std::array<std::int64_t, kMostSeats + 1> kShareOf = {0, 60, 30, 20, 15, 12, 10};
+
+// What valuing a deal reads, copied out of the layout once for many deals so
+// that nothing is looked up twice.
+struct DealShape {
+    std::array<CardCounts, kPlaces> known;
+    std::array<int, kPlaces> toCome;
+    int seats;
+    const CardCounts* unseen;
+
+    explicit DealShape(const Layout& layout)
+        : known(layout.known), toCome(layout.toCome), seats(layout.seats),
+          unseen(layout.unseenCounts.data()) {}
+};
+
+// Counts one deal: your value against the best of the others. `drawn` holds the
+// unseen cards still to come, in place order. Who wins is as good as random, so
+// the values are compared without branches that would mostly guess wrong.
+void countDeal(const DealShape& shape, const std::uint8_t* drawn, Tally& tally) {
+    CardCounts board = shape.known[0];
+    for (int k = 0; k < shape.toCome[0]; ++k) {
+        board += shape.unseen[*drawn++];
+    }
+    const auto value = [&](std::size_t place) {
+        CardCounts hand = shape.known[place] + board;
+        for (int k = 0; k < shape.toCome[place]; ++k) {
+            hand += shape.unseen[*drawn++];
+        }
+        return hand.value();
+    };
+    const int yours = value(1);
+    int best = std::numeric_limits<int>::min();
+    int sharing = 1; // you, when you tie
+    for (std::size_t place = 2; place <= static_cast<std::size_t>(shape.seats); ++place) {
+        const int v = value(place);
+        sharing = v > best ? 1 : sharing + (v == best ? 1 : 0);
+        best = std::max(best, v);
+    }
+    const bool win = yours > best;
+    const bool tie = yours == best;
+    const std::int64_t part = win   ? kWholePot
+                              : tie ? kShareOf[static_cast<std::size_t>(sharing + 1)]
+                                    : 0;
+    ++tally.cases;
+    tally.wins += win ? 1 : 0;
+    tally.ties += tie ? 1 : 0;
+    tally.share += part;
+    tally.shareSquared += part * part;
+}
+
+// One deal being completed card by card, for exact counting.
 class Showdown {
 public:
-    explicit Showdown(const Layout& layout)
-        : layout_(layout), hands_(layout.hands), board_(layout.board) {}
+    explicit Showdown(const Layout& layout) : shape_(layout) {}
 
-    void place(const Target& target, const Card& card) {
-        if (target.seat < 0) {
-            board_[static_cast<std::size_t>(target.slot)] = card;
-        } else {
-            hands_[static_cast<std::size_t>(target.seat)][static_cast<std::size_t>(target.slot)] =
-                card;
-        }
+    void place(std::size_t target, std::size_t unseenCard) {
+        placed_[target] = static_cast<std::uint8_t>(unseenCard);
     }
 
-    // Counts the deal as it stands: your value against the best of the others.
-    void count(Tally& tally) const {
-        const int yours = value(0);
-        int best = std::numeric_limits<int>::min();
-        int sharing = 1;
-        for (int seat = 1; seat < layout_.seats; ++seat) {
-            const int v = value(seat);
-            if (v > best) {
-                best = v;
-                sharing = 1;
-            } else if (v == best) {
-                ++sharing;
-            }
-        }
-        ++tally.cases;
-        if (yours > best) {
-            ++tally.wins;
-            tally.share += kWholePot;
-            tally.shareSquared += kWholePot * kWholePot;
-        } else if (yours == best) {
-            const std::int64_t part = kWholePot / (sharing + 1);
-            ++tally.ties;
-            tally.share += part;
-            tally.shareSquared += part * part;
-        }
-    }
+    void count(Tally& tally) const { countDeal(shape_, placed_.data(), tally); }
 
 private:
-    int value(int seat) const {
-        const auto& hand = hands_[static_cast<std::size_t>(seat)];
-        if (!layout_.holdem) {
-            return evaluateCards(hand, 0).value;
-        }
-        std::array<Card, 7> cards = board_;
-        cards[0] = hand[0];
-        cards[1] = hand[1];
-        return evaluateCards(cards, 0).value;
-    }
-
-    const Layout& layout_;
-    std::array<std::array<Card, 7>, kMostSeats> hands_;
-    std::array<Card, 7> board_;
+    DealShape shape_;
+    std::array<std::uint8_t, kPlaces * 7> placed_{};
 };
 
 std::int64_t choose(std::int64_t n, std::int64_t k) {
@@ -210,6 +219,13 @@ std::int64_t dealsToCount(const Layout& layout, std::int64_t limit) {
         left -= size;
     }
     return deals;
+}
+
+// How many sets of cards the first group to come can take.
+std::int64_t firstSets(const Layout& layout) {
+    return layout.groupSizes.empty()
+               ? 1
+               : choose(static_cast<std::int64_t>(layout.unseen.size()), layout.groupSizes[0]);
 }
 
 // A thread takes longer to start than this many evaluations take: smaller
@@ -245,49 +261,56 @@ Tally onThreads(int threads, Work work) {
     return total;
 }
 
+// The places whose known cards a swap of suits must keep.
+SuitSymmetry symmetryOf(const OddsQuestion& q, const Layout& layout) {
+    std::vector<std::vector<Card>> places = {q.own, q.board, q.dead};
+    places.insert(places.end(), q.opponents.begin(), q.opponents.end());
+    return SuitSymmetry(places, layout.unseen);
+}
+
 // Exact counting: every set of cards for each group in turn, from the cards no
-// earlier group took.
+// earlier group took; of the first group's sets only one of each family alike
+// but for their suits, counted as many times as the family is large.
 class Enumeration {
 public:
-    explicit Enumeration(const Layout& layout) : layout_(layout) {}
+    Enumeration(const Layout& layout, const SuitSymmetry& symmetry)
+        : layout_(layout), symmetry_(symmetry) {}
 
-    // The choices for the first group, which the threads share out.
-    std::vector<std::uint64_t> firstChoices() const {
-        std::vector<std::uint64_t> choices;
-        if (layout_.groupSizes.empty()) {
-            choices.push_back(0);
-            return choices;
-        }
-        collect(0, layout_.groupSizes[0], 0, choices);
-        return choices;
-    }
+    // The parts the threads share out: one for each lowest card of the first group.
+    std::size_t parts() const { return layout_.groupSizes.empty() ? 1 : layout_.unseen.size(); }
 
-    // Counts every deal that starts with the first group's cards `taken`.
-    void countFrom(std::uint64_t taken, Tally& tally) const {
+    // Counts every deal whose first group's lowest card is unseen card `part`.
+    void count(std::size_t part, Tally& tally) const {
         Showdown deal(layout_);
-        std::size_t target = 0;
-        if (!layout_.groupSizes.empty()) {
-            for (std::size_t i = 0; i < layout_.unseen.size(); ++i) {
-                if (taken & bit(i)) {
-                    deal.place(layout_.targets[target++], layout_.unseen[i]);
-                }
-            }
+        if (layout_.groupSizes.empty()) {
+            deal.count(tally);
+            return;
         }
-        walk(1, target, 0, taken, deal, tally);
+        const int size = layout_.groupSizes[0];
+        if (part + static_cast<std::size_t>(size) > layout_.unseen.size()) {
+            return;
+        }
+        deal.place(0, part);
+        chooseFirst(part + 1, 1, bit(part), deal, tally);
     }
 
 private:
     static constexpr std::uint64_t bit(std::size_t i) { return std::uint64_t{1} << i; }
 
-    void collect(std::size_t from, int left, std::uint64_t taken,
-                 std::vector<std::uint64_t>& choices) const {
-        if (left == 0) {
-            choices.push_back(taken);
+    // The rest of the first group, from card `from` on, into its target `target`.
+    void chooseFirst(std::size_t from, std::size_t target, std::uint64_t taken, Showdown& deal,
+                     Tally& tally) const {
+        if (target == static_cast<std::size_t>(layout_.groupSizes[0])) {
+            if (const int family = symmetry_.familySize(taken); family > 0) {
+                Tally alike;
+                walk(1, target, 0, taken, deal, alike);
+                tally.add(alike, family);
+            }
             return;
         }
-        for (std::size_t i = from; i + static_cast<std::size_t>(left) <= layout_.unseen.size();
-             ++i) {
-            collect(i + 1, left - 1, taken | bit(i), choices);
+        for (std::size_t i = from; i < layout_.unseen.size(); ++i) {
+            deal.place(target, i);
+            chooseFirst(i + 1, target + 1, taken | bit(i), deal, tally);
         }
     }
 
@@ -295,7 +318,7 @@ private:
     // `from` or later; then the next group, from the first card again.
     void walk(std::size_t group, std::size_t target, std::size_t from, std::uint64_t taken,
               Showdown& deal, Tally& tally) const {
-        if (target == layout_.targets.size()) {
+        if (target == layout_.cardsToCome) {
             deal.count(tally);
             return;
         }
@@ -311,7 +334,7 @@ private:
             if (layout_.unseen.size() - i < left) {
                 break;
             }
-            deal.place(layout_.targets[target], layout_.unseen[i]);
+            deal.place(target, i);
             if (target + 1 == groupEnd) {
                 walk(group + 1, target + 1, 0, taken | bit(i), deal, tally);
             } else {
@@ -321,53 +344,96 @@ private:
     }
 
     const Layout& layout_;
+    const SuitSymmetry& symmetry_;
 };
 
-Tally countEveryDeal(const Layout& layout, int threads, const std::stop_token& stop) {
-    const Enumeration enumeration(layout);
-    const std::vector<std::uint64_t> choices = enumeration.firstChoices();
+Tally countEveryDeal(const Layout& layout, const SuitSymmetry& symmetry, int threads,
+                     const std::stop_token& stop) {
+    const Enumeration enumeration(layout, symmetry);
     std::atomic<std::size_t> next{0};
     return onThreads(threads, [&](Tally& tally) {
-        // One choice of the first cards at a time, so that a stop is seen soon.
+        // One lowest first card at a time, so that a stop is seen soon.
         for (;;) {
-            const std::size_t choice = next.fetch_add(1);
-            if (choice >= choices.size() || stop.stop_requested()) {
+            const std::size_t part = next.fetch_add(1);
+            if (part >= enumeration.parts() || stop.stop_requested()) {
                 return;
             }
-            enumeration.countFrom(choices[choice], tally);
+            enumeration.count(part, tally);
         }
     });
 }
 
 void sampleBlock(const Layout& layout, std::uint64_t seed, std::int64_t block, Tally& tally) {
     OddsRandom random(seed ^ (0xd1b54a32d192ed03ULL * static_cast<std::uint64_t>(block + 1)));
-    std::vector<Card> deck(layout.unseen);
-    const int unseen = static_cast<int>(deck.size());
-    const std::size_t needed = layout.targets.size();
-    Showdown deal(layout);
-    for (std::int64_t sample = 0; sample < kBlockSamples; ++sample) {
-        // A partial shuffle: each card to come is drawn from those not yet drawn.
-        for (std::size_t i = 0; i < needed; ++i) {
-            const auto j = i + static_cast<std::size_t>(random.below(unseen - static_cast<int>(i)));
-            std::swap(deck[i], deck[j]);
-            deal.place(layout.targets[i], deck[i]);
-        }
-        deal.count(tally);
+    const DealShape shape(layout);
+    std::array<std::uint8_t, kDeckSize> deck{};
+    const auto unseen = static_cast<std::uint32_t>(layout.unseen.size());
+    for (std::uint32_t i = 0; i < unseen; ++i) {
+        deck[i] = static_cast<std::uint8_t>(i);
     }
+    const auto needed = static_cast<std::uint32_t>(layout.cardsToCome);
+    Tally mine;
+    for (std::int64_t sample = 0; sample < kBlockSamples; ++sample) {
+        // A partial shuffle: each card to come is drawn from those not yet drawn,
+        // two draws from each random word.
+        for (std::uint32_t i = 0; i < needed; i += 2) {
+            const std::uint64_t word = random.next();
+            const auto j = i + static_cast<std::uint32_t>(((word >> 32) * (unseen - i)) >> 32);
+            std::swap(deck[i], deck[j]);
+            const auto k =
+                i + 1 + static_cast<std::uint32_t>(((word & 0xffffffff) * (unseen - i - 1)) >> 32);
+            std::swap(deck[i + 1], deck[k]);
+        }
+        countDeal(shape, deck.data(), mine);
+    }
+    tally.add(mine);
 }
 
-Tally sampleDeals(const Layout& layout, std::uint64_t seed, int threads,
-                  const std::stop_token& stop) {
-    std::atomic<std::int64_t> next{0};
+// Samples blocks `first` to `last` (not included) on `threads` threads.
+Tally sampleBlocks(const Layout& layout, std::uint64_t seed, int threads, std::int64_t first,
+                   std::int64_t last, const std::stop_token& stop) {
+    std::atomic<std::int64_t> next{first};
     return onThreads(threads, [&](Tally& tally) {
         for (;;) {
             const std::int64_t block = next.fetch_add(1);
-            if (block >= kBlocks || stop.stop_requested()) {
+            if (block >= last || stop.stop_requested()) {
                 return;
             }
             sampleBlock(layout, seed, block, tally);
         }
     });
+}
+
+double winErrorOf(const Tally& t) {
+    const double n = static_cast<double>(t.cases);
+    const double win = static_cast<double>(t.wins) / n;
+    return std::sqrt(win * (1 - win) / n);
+}
+
+// The blocks that give the wanted error at the chance seen so far, with a
+// little to spare for the chance to move.
+std::int64_t blocksWanted(const Tally& t) {
+    const double win = static_cast<double>(t.wins) / static_cast<double>(t.cases);
+    const double deals = 1.05 * win * (1 - win) / (kWinErrorWanted * kWinErrorWanted);
+    return static_cast<std::int64_t>(std::ceil(deals / static_cast<double>(kBlockSamples)));
+}
+
+// The blocks are taken in order, and where to stop depends only on what the
+// blocks before gave, so the same seed gives the same figures on any number of
+// threads.
+Tally sampleDeals(const Layout& layout, std::uint64_t seed, int threads,
+                  const std::stop_token& stop) {
+    Tally total;
+    std::int64_t done = 0;
+    std::int64_t until = kFirstBlocks;
+    for (;;) {
+        total.add(sampleBlocks(layout, seed, threads, done, until, stop));
+        done = until;
+        if (stop.stop_requested() || done == kBlocks || winErrorOf(total) <= kWinErrorWanted) {
+            return total;
+        }
+        until = std::clamp(blocksWanted(total), done + 1, kBlocks);
+    }
 }
 
 // The standard error of a mean of values whose sum and sum of squares are given.
@@ -441,16 +507,24 @@ OddsFigures computeOdds(const OddsQuestion& question, const OddsOptions& options
         return OddsFigures{.win = 1, .equity = 1, .exact = true, .cases = 1};
     }
     const Layout layout = layoutOf(question);
-    const std::int64_t limit = kMostExactEvaluations / layout.seats;
-    const std::int64_t deals = dealsToCount(layout, limit);
+    const SuitSymmetry symmetry = symmetryOf(question, layout);
+    // Deals alike but for their suits are counted once: about one in so many.
+    // Telling which of the first group's sets to count costs about an
+    // evaluation each.
+    const std::int64_t limit = kMostExactEvaluations * symmetry.size() / layout.seats;
+    std::int64_t deals = dealsToCount(layout, limit);
+    if (deals >= 0 &&
+        deals / symmetry.size() * layout.seats + firstSets(layout) > kMostExactEvaluations) {
+        deals = -1;
+    }
     const bool exact = options.method == OddsMethod::CountEvery ||
                        (options.method == OddsMethod::Best && deals >= 0);
-    const std::int64_t evaluations = (exact && deals >= 0 ? deals
+    const std::int64_t evaluations = (exact && deals >= 0 ? deals / symmetry.size()
                                       : exact             ? kMostExactEvaluations
                                                           : kOddsSamples) *
                                      layout.seats;
     const int threads = threadCount(options, evaluations);
-    const Tally tally = exact ? countEveryDeal(layout, threads, stop)
+    const Tally tally = exact ? countEveryDeal(layout, symmetry, threads, stop)
                               : sampleDeals(layout, options.seed, threads, stop);
     if (stop.stop_requested()) {
         return OddsFigures{.error = OddsError::Cancelled};

@@ -68,16 +68,18 @@ struct OddsOptions {
     OddsMethod method = OddsMethod::Best;
 };
 
-// The samples of a sampled answer: enough that the standard error of Win is at
-// most a quarter of a percentage point whatever the chance.
-inline constexpr std::int64_t kOddsSamples = 40960;
+// The most samples of a sampled answer: enough that the standard error of Win is
+// at most a tenth of a percentage point whatever the chance. Sampling stops
+// sooner when the chance seen needs fewer for that.
+inline constexpr std::int64_t kOddsSamples = 256'000;
 
 // Whether the question can be answered at all.
 OddsError checkQuestion(const OddsQuestion& question);
 
 // Values every hand as this game's showdown does (one value per hand name, no
 // kickers, equal values share the pot). Counts every case when there are few
-// enough, else samples them. Returns at once with OddsError::Cancelled when
+// enough, deals that differ only by suits nothing tells apart once, else
+// samples them. Returns at once with OddsError::Cancelled when
 // `stop` is requested.
 OddsFigures computeOdds(const OddsQuestion& question, const OddsOptions& options = {},
                         std::stop_token stop = {});

@@ -4,9 +4,12 @@
 // Values all 133,784,560 seven-card hands of one deck. Checks that each value is
 // one the game's value code allows for real cards, and that each hand falls in the
 // category that the best five of its seven cards make by plain poker rules, with
-// the Ace only high. Prints the category counts and how long the valuing took.
+// the Ace only high; and that the table lookup gives every hand the value and
+// the three flags of the slot-by-slot reading, in the slots' order as dealt and
+// in reverse. Prints the category counts and how long the valuing took.
 
 #include "eval/evaluator.h"
+#include "eval/slot_by_slot.h"
 
 #include <algorithm>
 #include <array>
@@ -236,6 +239,65 @@ std::string describe(const Hand& hand) {
         text += std::string(kRank[c.rank]) + kSuit[c.suit] + ' ';
     }
     return text + "-> " + std::to_string(evaluateCards(hand, 1).value);
+}
+
+bool sameEvaluation(const Evaluation& a, const Evaluation& b) {
+    return a.value == b.value && a.straightDraw == b.straightDraw && a.flushDraw == b.flushDraw &&
+           a.twoSuited == b.twoSuited;
+}
+
+struct Disagreements {
+    std::int64_t count = 0;
+    std::vector<Hand> examples;
+
+    void add(const Hand& hand) {
+        ++count;
+        if (examples.size() < 5) {
+            examples.push_back(hand);
+        }
+    }
+};
+
+// The slot order matters to the two-suited flag of a flush, so each hand is
+// checked as dealt and reversed; valueOfCards must give the same value.
+void compareWithTheReading(const Hand& hand, Disagreements& found) {
+    Hand reversed = hand;
+    std::reverse(reversed.begin(), reversed.end());
+    for (const Hand& slots : {hand, reversed}) {
+        const Evaluation fast = evaluateCards(slots, 1);
+        if (!sameEvaluation(fast, evaluateSlotBySlot(slots, 1)) ||
+            valueOfCards(slots) != fast.value) {
+            found.add(slots);
+        }
+    }
+}
+
+TEST(EveryHand, GetsTheValueAndFlagsOfTheSlotBySlotReading) {
+    Disagreements total;
+    std::mutex merge;
+    std::atomic<int> nextFirst{0};
+    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::thread> workers;
+    for (unsigned t = 0; t < threads; ++t) {
+        workers.emplace_back([&] {
+            Disagreements mine;
+            for (int first = nextFirst++; first < 52 - 6; first = nextFirst++) {
+                forEachHandFrom(first,
+                                [&mine](const Hand& hand) { compareWithTheReading(hand, mine); });
+            }
+            const std::lock_guard lock(merge);
+            total.count += mine.count;
+            total.examples.insert(total.examples.end(), mine.examples.begin(), mine.examples.end());
+        });
+    }
+    for (std::thread& w : workers) {
+        w.join();
+    }
+    EXPECT_EQ(total.count, 0);
+    for (const Hand& hand : total.examples) {
+        ADD_FAILURE() << describe(hand) << " (slot by slot " << evaluateSlotBySlot(hand, 1).value
+                      << ")";
+    }
 }
 
 TEST(EveryHand, IsValuedWithinItsCategoryAsTheBestFiveCardsMakeIt) {

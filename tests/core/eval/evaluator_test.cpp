@@ -3,9 +3,14 @@
 
 #include "card_text.h"
 #include "eval/evaluator.h"
+#include "eval/slot_by_slot.h"
 
+#include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
+#include <numeric>
 #include <ostream>
+#include <random>
 #include <string>
 
 namespace trelvane {
@@ -95,6 +100,72 @@ TEST(EvaluatorInput, IsLeftAsItWas) {
     std::array<Card, 7> slots = before;
     evaluateCards(slots, 1);
     EXPECT_EQ(slots, before);
+}
+
+std::string describe(const std::array<Card, 7>& slots, int round) {
+    std::string text;
+    for (const Card& c : slots) {
+        text += "(" + std::to_string(c.suit) + "," + std::to_string(c.rank) + ") ";
+    }
+    return text + "in round " + std::to_string(round);
+}
+
+// Random slots as the opponents fill them: some real cards, often crowded into
+// few suits so that flushes and their slot order come up, the rest unseen, in
+// any order and any round. The table lookup must give what the slot-by-slot
+// reading gives, value and flags.
+TEST(EvaluatorAgainstTheReading, AgreesOnRandomSlotsWithUnseenCards) {
+    std::mt19937 engine(22);
+    std::array<int, kDeckSize> deck{};
+    std::iota(deck.begin(), deck.end(), 0);
+    int disagreements = 0;
+    for (int trial = 0; trial < 200'000; ++trial) {
+        const int suits = 1 + static_cast<int>(engine() % kSuits); // cards from this many suits
+        const int real = static_cast<int>(engine() % 8);
+        std::shuffle(deck.begin(), deck.begin() + suits * kRanks, engine);
+        std::array<Card, 7> slots{};
+        for (int k = 0; k < 7; ++k) {
+            const int placeholder = -3 - 2 * static_cast<int>(engine() % 20) - 40 * k;
+            slots[static_cast<std::size_t>(k)] =
+                k < real ? Card{deck[static_cast<std::size_t>(k)] / kRanks,
+                                deck[static_cast<std::size_t>(k)] % kRanks}
+                         : Card{placeholder, placeholder};
+        }
+        std::shuffle(slots.begin(), slots.end(), engine);
+        const int round = 1 + static_cast<int>(engine() % 6);
+        const Evaluation fast = evaluateCards(slots, round);
+        const Evaluation read = evaluateSlotBySlot(slots, round);
+        const bool same = fast.value == read.value && fast.straightDraw == read.straightDraw &&
+                          fast.flushDraw == read.flushDraw && fast.twoSuited == read.twoSuited;
+        if (!same && ++disagreements <= 5) {
+            ADD_FAILURE() << describe(slots, round) << ": " << fast.value << " against "
+                          << read.value;
+        }
+        if (real == 7 && valueOfCards(slots) != read.value) {
+            ADD_FAILURE() << describe(slots, round) << ": value alone " << valueOfCards(slots);
+        }
+    }
+    EXPECT_EQ(disagreements, 0);
+}
+
+// Slots that are neither a card nor an unseen card are read one by one, as the
+// rules word it, whatever they hold.
+TEST(EvaluatorAgainstTheReading, AgreesOnSlotsThatHoldNoCard) {
+    const std::array<std::array<Card, 7>, 4> odd = {{
+        {Card{0, 13}, Card{0, 12}, Card{0, 11}, Card{0, 10}, Card{0, 9}, Card{1, 2}, Card{2, 2}},
+        {Card{4, 3}, Card{0, 3}, Card{1, 3}, Card{2, 5}, Card{3, 6}, Card{1, 7}, Card{2, 8}},
+        {Card{-5, 4}, Card{2, -7}, Card{0, 4}, Card{1, 4}, Card{2, 1}, Card{3, 1}, Card{0, 0}},
+        {Card{0, 40}, Card{1, 99}, Card{-9, -9}, Card{2, 0}, Card{3, 0}, Card{0, 1}, Card{1, 1}},
+    }};
+    for (const auto& slots : odd) {
+        SCOPED_TRACE(describe(slots, 1));
+        const Evaluation fast = evaluateCards(slots, 1);
+        const Evaluation read = evaluateSlotBySlot(slots, 1);
+        EXPECT_EQ(fast.value, read.value);
+        EXPECT_EQ(fast.straightDraw, read.straightDraw);
+        EXPECT_EQ(fast.flushDraw, read.flushDraw);
+        EXPECT_EQ(fast.twoSuited, read.twoSuited);
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
@@ -137,6 +138,97 @@ TEST(OddsEngine, RiverCountedAsByHand) {
     }
 }
 
+// Heads-up with the board still to come, every card of it and every pair for
+// the opponent, for the situations where suits nothing tells apart let the
+// engine count one deal of each family.
+Counted headsUpByHand(const OddsQuestion& q) {
+    std::vector<Card> unseen;
+    for (int s = 0; s < kSuits; ++s) {
+        for (int r = 0; r < kRanks; ++r) {
+            const Card c{s, r};
+            if (std::find(q.own.begin(), q.own.end(), c) == q.own.end() &&
+                std::find(q.board.begin(), q.board.end(), c) == q.board.end()) {
+                unseen.push_back(c);
+            }
+        }
+    }
+    const std::size_t toCome = 5 - q.board.size();
+    std::vector<std::size_t> pick(toCome);
+    double deals = 0;
+    Counted c;
+    // Every set of board cards to come, as increasing indices into `unseen`.
+    const auto countBoard = [&](const std::vector<std::size_t>& chosen) {
+        std::array<Card, 7> slots{};
+        std::copy(q.board.begin(), q.board.end(), slots.begin() + 2);
+        for (std::size_t k = 0; k < chosen.size(); ++k) {
+            slots[2 + q.board.size() + k] = unseen[chosen[k]];
+        }
+        std::array<Card, 7> mine = slots;
+        mine[0] = q.own[0];
+        mine[1] = q.own[1];
+        const int yours = evaluateCards(mine, 0).value;
+        for (std::size_t a = 0; a < unseen.size(); ++a) {
+            for (std::size_t b = a + 1; b < unseen.size(); ++b) {
+                if (std::find(chosen.begin(), chosen.end(), a) != chosen.end() ||
+                    std::find(chosen.begin(), chosen.end(), b) != chosen.end()) {
+                    continue;
+                }
+                std::array<Card, 7> theirs = slots;
+                theirs[0] = unseen[a];
+                theirs[1] = unseen[b];
+                const int v = evaluateCards(theirs, 0).value;
+                deals += 1;
+                c.win += yours > v ? 1 : 0;
+                c.tie += yours == v ? 1 : 0;
+                c.equity += yours > v ? 1 : yours == v ? 0.5 : 0;
+            }
+        }
+    };
+    std::vector<std::size_t> chosen;
+    const std::function<void(std::size_t)> choose = [&](std::size_t from) {
+        if (chosen.size() == toCome) {
+            countBoard(chosen);
+            return;
+        }
+        for (std::size_t i = from; i < unseen.size(); ++i) {
+            chosen.push_back(i);
+            choose(i + 1);
+            chosen.pop_back();
+        }
+    };
+    choose(0);
+    c.win /= deals;
+    c.tie /= deals;
+    c.equity /= deals;
+    return c;
+}
+
+TEST(OddsEngine, DealsAlikeButForTheirSuitsAreCountedOnceAndRightly) {
+    struct Case {
+        const char* own;
+        const char* board;
+        std::int64_t deals;
+    };
+    const Case cases[] = {
+        {"9h 9c", "Kh Qc 5h 5c", 46 * 990}, // diamonds and spades alike
+        {"Ah Kd", "Qs Jh 2c 7d", 46 * 990}, // every suit told apart
+        {"Ac Kc", "Qc 7c 2c", 1081 * 990},  // diamonds, hearts and spades alike
+        {"8s 7s", "Ad 6h 5c", 1081 * 990},  // nothing alike
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.own) + " on " + c.board);
+        const OddsQuestion q = holdem(c.own, c.board, 1);
+        const OddsFigures f = odds(q, OddsMethod::CountEvery);
+        const Counted expected = headsUpByHand(q);
+        ASSERT_EQ(f.error, OddsError::None);
+        EXPECT_TRUE(f.exact);
+        EXPECT_EQ(f.cases, c.deals);
+        EXPECT_NEAR(f.win, expected.win, 1e-12);
+        EXPECT_NEAR(f.tie, expected.tie, 1e-12);
+        EXPECT_NEAR(f.equity, expected.equity, 1e-12);
+    }
+}
+
 TEST(OddsEngine, TheRiverHeadsUpIsCountedUnasked) {
     const OddsFigures f = odds(holdem("Ah Kd", "Qs Jh 2c 7d 9s", 1));
     EXPECT_TRUE(f.exact);
@@ -151,7 +243,7 @@ TEST(OddsEngine, AcesAgainstKingsBeforeTheFlop) {
     EXPECT_FALSE(f.exact);
     // Without kickers a little less than the usual 82%.
     EXPECT_NEAR(f.win, 0.81, 0.015);
-    EXPECT_LE(f.winError, 0.0025);
+    EXPECT_LE(f.winError, 0.001);
 }
 
 TEST(OddsEngine, ARoyalFlushOnTheRiverAlwaysWins) {
@@ -272,8 +364,9 @@ TEST(OddsEngine, SamplesAgreeWithTheCount) {
         ASSERT_EQ(counted.error, OddsError::None);
         ASSERT_EQ(sampled.error, OddsError::None);
         EXPECT_FALSE(sampled.exact);
-        EXPECT_EQ(sampled.cases, kOddsSamples);
-        EXPECT_LE(sampled.winError, 0.0025);
+        // As many deals as the chance needs for a tenth of a point, at most kOddsSamples.
+        EXPECT_LE(sampled.cases, kOddsSamples);
+        EXPECT_LE(sampled.winError, 0.001);
         // A chance of 0 or 1 has no spread; the samples then hit it exactly.
         EXPECT_LE(std::abs(sampled.win - counted.win), 3 * sampled.winError + 1e-12);
         EXPECT_LE(std::abs(sampled.tie - counted.tie), 3 * sampled.tieError + 1e-12);
@@ -288,6 +381,22 @@ TEST(OddsEngine, TheSameSeedGivesTheSameFiguresOnAnyNumberOfThreads) {
     EXPECT_EQ(odds(q, OddsMethod::Best, 5, 7), one);
     EXPECT_EQ(odds(q, OddsMethod::Best, 0, 7), one);
     EXPECT_NE(odds(q, OddsMethod::Best, 0, 8), one);
+}
+
+// A chance near one half needs every sample for a tenth of a point; a chance
+// near nothing needs few.
+TEST(OddsEngine, SamplesAsManyDealsAsTheChanceNeeds) {
+    OddsQuestion evenMoney = holdem("Ah Kd", "", 0);
+    evenMoney.opponents.push_back(cards("Qs Qc"));
+    const OddsFigures even = odds(evenMoney, OddsMethod::Sample);
+    EXPECT_EQ(even.cases, kOddsSamples);
+    EXPECT_LE(even.winError, 0.001);
+
+    OddsQuestion hopeless = holdem("2c 7d", "", 0);
+    hopeless.opponents.push_back(cards("Ac Ad"));
+    const OddsFigures slim = odds(hopeless, OddsMethod::Sample);
+    EXPECT_LT(slim.cases, kOddsSamples / 2);
+    EXPECT_LE(slim.winError, 0.001);
 }
 
 TEST(OddsEngine, ARequestedStopEndsTheWork) {
