@@ -47,7 +47,7 @@ void Game::foldOpponent(Seat seat) {
     view_.clearRegion(kSeatControls[seat].region);
     showStatus(seat, kSeatTexts[seat].fold);
     state_.folded[seat] = true;
-    foldedOnView_[seat] = roundOnView_;
+    state_.foldedOnView[seat] = state_.roundOnView;
     recordMove(seat, Move::Fold, 0);
     ++state_.seatsOut;
     if (state_.seatsOut == kOpponentCount) {

@@ -100,7 +100,7 @@ void Game::playerpasses() {
     state_.bettingRound = finalRound(state_);
     endHandButtons();
     state_.folded[Seat::You] = true;
-    foldedOnView_[Seat::You] = roundOnView_;
+    state_.foldedOnView[Seat::You] = state_.roundOnView;
     recordMove(Seat::You, Move::Fold, 0);
     // The seats still in play it out; a raise left open is not paid.
     openRound();
@@ -108,7 +108,7 @@ void Game::playerpasses() {
 
 void Game::openRound() {
     paintCards();
-    roundOnView_ = state_.bettingRound;
+    state_.roundOnView = state_.bettingRound;
     if (state_.bettingRound == finalRound(state_)) {
         if (state_.seatsOut < kOpponentCount) {
             showdown();

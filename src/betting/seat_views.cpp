@@ -51,9 +51,9 @@ CardList upCards(const TableState& s, Seat seat, int roundOnView) {
 } // namespace
 
 void Game::startSight() {
-    movesSeen_.clear();
-    roundOnView_ = state_.bettingRound;
-    foldedOnView_ = {};
+    state_.movesSeen = {};
+    state_.roundOnView = state_.bettingRound;
+    state_.foldedOnView = {};
 }
 
 // Built from the table by the table itself: only what the seat has been shown
@@ -65,7 +65,7 @@ SeatView Game::seatView(Seat seat, bool answering) const {
     v.seat = seat;
     v.variant = s.variant;
     v.bettingRound = s.bettingRound;
-    v.roundOnView = roundOnView_;
+    v.roundOnView = state_.roundOnView;
     v.answering = answering;
     v.amountToCall = answering ? s.amountToCall : 0;
     v.betSize = opponentBetSize(s);
@@ -77,21 +77,21 @@ SeatView Game::seatView(Seat seat, bool answering) const {
     v.cash = s.cash;
     v.dealtIn = s.dealtIn;
     v.folded = s.folded;
-    v.own = ownCards(s, seat, roundOnView_);
+    v.own = ownCards(s, seat, state_.roundOnView);
     if (s.variant == Variant::TexasHoldem) {
-        const int shown = boardCardsOnView(roundOnView_);
+        const int shown = boardCardsOnView(state_.roundOnView);
         for (int k = 0; k < shown; ++k) {
             v.board.add(s.board[static_cast<std::size_t>(kBoardFirstSlot + k)]);
         }
     } else {
         for (Seat other : kAllSeats) {
             if (s.dealtIn[other]) {
-                const int round = s.folded[other] ? foldedOnView_[other] : roundOnView_;
+                const int round = s.folded[other] ? state_.foldedOnView[other] : state_.roundOnView;
                 v.up[other] = upCards(s, other, round);
             }
         }
     }
-    v.moves = movesSeen_;
+    v.moves.assign(state_.movesSeen.begin(), state_.movesSeen.end());
     return v;
 }
 
@@ -100,7 +100,7 @@ SeatView Game::seatView(Seat seat, bool answering) const {
 void Game::tellThinkersHandOver(bool shownDown) {
     HandSeen seen;
     seen.variant = state_.variant;
-    seen.moves = movesSeen_;
+    seen.moves.assign(state_.movesSeen.begin(), state_.movesSeen.end());
     seen.bigBet = state_.bigBet;
     if (shownDown) {
         const FaceUpCards onView = faceUpCards(state_);

@@ -30,12 +30,16 @@ constexpr int lowest(Ranks ranks) {
 
 int showdownValue(const std::array<Card, 7>& cards) {
     std::array<Ranks, kSuits> suits{};
+    // Counted as they come: a bit count may cost a library call on this machine.
+    std::array<int, kSuits> counts{};
     for (const Card& c : cards) {
         suits[static_cast<std::size_t>(c.suit)] |= Ranks{1} << c.rank;
+        ++counts[static_cast<std::size_t>(c.suit)];
     }
-    for (const Ranks suit : suits) {
-        if (std::popcount(suit) >= 5) {
-            return runsOfFive(suit) != 0 ? kStraightFlush : kFlush + highest(suit);
+    for (std::size_t suit = 0; suit < suits.size(); ++suit) {
+        if (counts[suit] >= 5) {
+            const Ranks ranks = suits[suit];
+            return runsOfFive(ranks) != 0 ? kStraightFlush : kFlush + highest(ranks);
         }
     }
     const Ranks held = suits[0] | suits[1] | suits[2] | suits[3];

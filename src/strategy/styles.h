@@ -24,10 +24,10 @@ struct Style {
 inline constexpr PerSeat<Style> kStyles = {{{
     {0.0, 1.4, 0.0, 0.0},      // You
     {-0.10, 1.05, 0.30, 0.04}, // Freak
-    {0.25, 1.70, 0.02, 0.0},   // Geek
+    {0.15, 1.70, 0.02, 0.0},   // Geek
     {0.20, 1.15, 0.15, 0.0},   // Master
     {0.05, 1.35, 0.10, 0.03},  // Champ
-    {-0.05, 1.60, 0.0, 0.03},  // Pinhead
+    {-0.05, 1.50, 0.0, 0.03},  // Pinhead
 }}};
 
 // What the AI level gives a thinking opponent: how many hands it values per

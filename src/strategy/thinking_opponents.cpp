@@ -21,6 +21,12 @@ inline constexpr double kTypicalBetRate = 0.3;
 // How much looser it calls per share of bets above a typical player's.
 inline constexpr double kCallDown = 0.9;
 inline constexpr double kLoosest = -0.8;
+inline constexpr double kPerStreetAhead = 0.15;
+
+// The round that shows the last cards: the river, stud's seventh card.
+constexpr int lastCardsRound(Variant variant) {
+    return variant == Variant::TexasHoldem ? 4 : 5;
+}
 // Bluffs are tried only against this many players at most.
 inline constexpr int kMostBluffed = 2;
 // Acting last in a round, nobody can bet behind: a bet needs a little less.
@@ -88,7 +94,11 @@ OpponentChoice ThinkingOpponents::answer(const SeatView& v, const Style& style,
     const double wild = std::max(0.0, betRate(habits_.of(bettorOf(v))) - kTypicalBetRate);
     const double margin =
         std::max(kLoosest, style.callMargin + skill.looseness - kCallDown * wild * skill.learning);
-    const double needed = odds * (1.0 + margin);
+    // A call early on buys only a look at the next card, and more bets follow
+    // it; a seat that bets everything pays those bets as well.
+    const int cardsToCome = std::max(0, lastCardsRound(v.variant) - v.roundOnView);
+    const double ahead = kPerStreetAhead * cardsToCome * std::max(0.0, 1.0 - 2.0 * wild);
+    const double needed = odds * (1.0 + margin + ahead);
     const double e = equity(v, skill, needed);
     if (random_.unit() < chanceAbove(e - needed, kCallSoftness) || random_.unit() < style.sticky) {
         return OpponentChoice::Call;

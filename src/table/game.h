@@ -165,11 +165,6 @@ private:
     TableState state_{};
     // What each status line shows: an opponent that checks keeps a call on show.
     PerSeat<std::string> statusShown_{};
-    // What the table has shown of the hand in play, for the seats' views: every
-    // move, the round whose cards are on view, the round each fold left at.
-    std::vector<SeenMove> movesSeen_;
-    int roundOnView_ = 1;
-    PerSeat<int> foldedOnView_{};
     TableView& view_;
     SoundPlayer& sounds_;
     SettingsStore& settings_;

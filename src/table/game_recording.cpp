@@ -38,7 +38,7 @@ void Game::recordRoundOpened() {
 
 // Every seat sees every move, so the seats' views keep them too.
 void Game::recordMove(Seat seat, Move move, int amount) {
-    movesSeen_.push_back(SeenMove{seat, move, amount, roundOnView_});
+    state_.movesSeen.add(SeenMove{seat, move, amount, state_.roundOnView});
     if (recorder_) {
         recorder_->moved(SeatMove{seat, move, amount});
     }

@@ -5,13 +5,10 @@
 
 #include "table/card_layout.h"
 #include "table/seat.h"
+#include "table/seen_moves.h"
 #include "table/table_state.h"
 
 namespace trelvane {
-
-// A move at this fixed-limit table. A bet and a raise are the same move here:
-// the seat puts in the amount and everybody else must match it to stay in.
-enum class Move { Check, Call, Fold, Bet };
 
 struct SeatMove {
     Seat seat;

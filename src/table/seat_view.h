@@ -6,22 +6,12 @@
 #include "table/card_layout.h"
 #include "table/hand_recorder.h"
 #include "table/seat.h"
+#include "table/seen_moves.h"
 #include "table/table_state.h"
 
 #include <vector>
 
 namespace trelvane {
-
-// A move as every seat at the table saw it, with the round whose cards were on
-// view when it was made.
-struct SeenMove {
-    Seat seat;
-    Move move;
-    int amount;
-    int roundOnView;
-
-    friend bool operator==(const SeenMove&, const SeenMove&) = default;
-};
 
 // Everything one seat may know at the moment it decides, and nothing more: its
 // own cards dealt so far, the cards face up on the table, the moves so far, the

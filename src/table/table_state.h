@@ -6,6 +6,7 @@
 #include "table/card.h"
 #include "table/opponent_kind.h"
 #include "table/seat.h"
+#include "table/seen_moves.h"
 
 #include <array>
 
@@ -58,6 +59,13 @@ struct TableState {
     PerSeat<bool> raised{};
     // Had cash when the antes of this hand were collected.
     PerSeat<bool> dealtIn{};
+
+    // What the table has shown of the hand in play, for the seats' views:
+    // every move, the round whose cards are on view (one behind bettingRound
+    // while the human's bet is answered), the round each fold left at.
+    MovesSeen movesSeen{};
+    int roundOnView = 0;
+    PerSeat<int> foldedOnView{};
 
     // What the opponents and the showdown reason with.
     PerSeat<int> handValue{};

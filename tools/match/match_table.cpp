@@ -3,11 +3,15 @@
 
 #include "match_table.h"
 
+#include "hand_counter.h"
+#include "headless_table.h"
 #include "history/hand_history.h"
+#include "log_writer.h"
 #include "shell/main_menu.h"
 #include "table/card_layout.h"
 #include "table/game.h"
 #include "table/thinkers.h"
+#include "timed_thinkers.h"
 
 #include <algorithm>
 #include <array>
@@ -21,160 +25,6 @@
 namespace trelvane::match {
 
 namespace {
-
-// A table that shows nothing and remembers which buttons are on.
-class MatchView final : public TableView {
-public:
-    void setLabelText(Label, const std::string&) override {}
-    void setLabelColour(Label, LabelColour) override {}
-    void setLabelLeft(Label, int) override {}
-    void setButtonCaption(Button, const std::string&) override {}
-    void setButtonEnabled(Button b, bool on) override {
-        enabled_[static_cast<std::size_t>(b)] = on;
-    }
-    void setInitialCashEnabled(bool) override {}
-    void clearRegion(Region) override {}
-    void paintCards() override {}
-    void repaintNow() override {}
-    void showMessage(const std::string&, const std::string&) override {}
-    bool askQuestion(const std::string&, const std::string&) override { return true; }
-    bool on(Button b) const { return enabled_[static_cast<std::size_t>(b)]; }
-
-private:
-    std::array<bool, 4> enabled_{};
-};
-
-class Silence final : public SoundPlayer {
-public:
-    void play(Sound, bool) override {}
-};
-
-class NoSettings final : public SettingsStore {
-public:
-    Settings read() override { return {}; }
-    void write(const Settings&) override {}
-    void writeBackground(int) override {}
-};
-
-// The match's seed, never the clock; a deal from the file is the shuffle's
-// draws that turn the deck into it.
-class MatchRandom final : public RandomSource {
-public:
-    explicit MatchRandom(std::uint64_t seed) : engine_(static_cast<std::uint32_t>(seed)) {}
-    int next() override {
-        if (!queued_.empty()) {
-            const int value = queued_.front();
-            queued_.pop_front();
-            return value;
-        }
-        return static_cast<int>(engine_() >> 1);
-    }
-    void seed(std::int64_t) override {}
-    void queue(const std::vector<int>& draws) { queued_.assign(draws.begin(), draws.end()); }
-
-private:
-    std::mt19937 engine_;
-    std::deque<int> queued_;
-};
-
-// Times every decision of the thinking opponents.
-class TimedThinkers final : public Thinkers {
-public:
-    explicit TimedThinkers(std::unique_ptr<Thinkers> inner) : inner_(std::move(inner)) {}
-    void seed(std::uint64_t seed) override { inner_->seed(seed); }
-    void newGame() override { inner_->newGame(); }
-    OpponentChoice decide(const SeatView& view) override {
-        const auto start = std::chrono::steady_clock::now();
-        const OpponentChoice choice = inner_->decide(view);
-        const auto end = std::chrono::steady_clock::now();
-        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-        return choice;
-    }
-    void handOver(const HandSeen& seen) override { inner_->handOver(seen); }
-
-    std::vector<double> micros;
-
-private:
-    std::unique_ptr<Thinkers> inner_;
-};
-
-// What the summary counts of one hand, and the cards its showdown showed.
-class HandCounter final : public HandRecorder {
-public:
-    explicit HandCounter(HandRecorder* log) : log_(log) {}
-    void newGame() override {
-        forward([](HandRecorder& r) { r.newGame(); });
-    }
-    void handDealt(const HandDealt& hand, const FaceUpCards& onView) override {
-        money = {};
-        firstBet = {};
-        bets = {};
-        calls = {};
-        shown = {};
-        round_ = 1;
-        forward([&](HandRecorder& r) { r.handDealt(hand, onView); });
-    }
-    void roundOpened(int bettingRound, const FaceUpCards& onView) override {
-        round_ = bettingRound;
-        forward([&](HandRecorder& r) { r.roundOpened(bettingRound, onView); });
-    }
-    void moved(const SeatMove& m) override {
-        if (m.move == Move::Bet || m.move == Move::Call) {
-            money[m.seat] = true;
-        }
-        if (m.move == Move::Bet) {
-            ++bets[m.seat];
-            // Your seat may bet before any card is turned, the opponents
-            // only on their own turns, from the next round's cards on.
-            firstBet[m.seat] = firstBet[m.seat] || round_ == (m.seat == Seat::You ? 1 : 2);
-        }
-        if (m.move == Move::Call) {
-            ++calls[m.seat];
-        }
-        forward([&](HandRecorder& r) { r.moved(m); });
-    }
-    void shownDown(const ShowdownOutcome& outcome, const FaceUpCards& onView) override {
-        for (Seat seat : kAllSeats) {
-            if (outcome.inShowdown[seat]) {
-                shown[seat] = onView.seats[seat];
-            }
-        }
-        forward([&](HandRecorder& r) { r.shownDown(outcome, onView); });
-    }
-    void wonByFolds(int pot) override {
-        forward([&](HandRecorder& r) { r.wonByFolds(pot); });
-    }
-    void cashSet(const PerSeat<int>& cash) override {
-        forward([&](HandRecorder& r) { r.cashSet(cash); });
-    }
-
-    PerSeat<bool> money{};
-    PerSeat<bool> firstBet{};
-    PerSeat<int> bets{};
-    PerSeat<int> calls{};
-    PerSeat<CardList> shown{};
-
-private:
-    template <typename F>
-    void forward(F f) {
-        if (log_) {
-            f(*log_);
-        }
-    }
-    HandRecorder* log_;
-    int round_ = 1;
-};
-
-// Writes each finished hand's text as the day files have it.
-class LogWriter final : public HistoryListener {
-public:
-    explicit LogWriter(std::ostream& out) : out_(out) {}
-    void handUpdated(const HandRecord&) override {}
-    void handEnded(const HandRecord&, const std::string& text) override { out_ << text << "\n"; }
-
-private:
-    std::ostream& out_;
-};
 
 std::vector<std::string> legalWords(const TableState& s, bool answering) {
     if (answering) {

@@ -173,6 +173,7 @@ private:
                "asked to answer a bet it cannot pay");
         expect(v.pot == s_.pot && v.cash == s_.cash && v.bettingRound == s_.bettingRound,
                "the money or the round differ from the table's");
+        expect(v.moves.size() < kMostMovesSeen, "the hand's moves fill all the room kept for them");
         // Only an answer to the human's bet comes before the round's cards.
         const auto lastBet = std::find_if(v.moves.rbegin(), v.moves.rend(),
                                           [](const SeenMove& m) { return m.move == Move::Bet; });

@@ -1,0 +1,78 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "table/card_layout.h"
+#include "table/hand_recorder.h"
+
+namespace trelvane::match {
+
+// What the summary counts of one hand, and the cards its showdown showed.
+class HandCounter final : public HandRecorder {
+public:
+    explicit HandCounter(HandRecorder* log) : log_(log) {}
+    void newGame() override {
+        forward([](HandRecorder& r) { r.newGame(); });
+    }
+    void handDealt(const HandDealt& hand, const FaceUpCards& onView) override {
+        money = {};
+        firstBet = {};
+        bets = {};
+        calls = {};
+        shown = {};
+        round_ = 1;
+        forward([&](HandRecorder& r) { r.handDealt(hand, onView); });
+    }
+    void roundOpened(int bettingRound, const FaceUpCards& onView) override {
+        round_ = bettingRound;
+        forward([&](HandRecorder& r) { r.roundOpened(bettingRound, onView); });
+    }
+    void moved(const SeatMove& m) override {
+        if (m.move == Move::Bet || m.move == Move::Call) {
+            money[m.seat] = true;
+        }
+        if (m.move == Move::Bet) {
+            ++bets[m.seat];
+            // Your seat may bet before any card is turned, the opponents
+            // only on their own turns, from the next round's cards on.
+            firstBet[m.seat] = firstBet[m.seat] || round_ == (m.seat == Seat::You ? 1 : 2);
+        }
+        if (m.move == Move::Call) {
+            ++calls[m.seat];
+        }
+        forward([&](HandRecorder& r) { r.moved(m); });
+    }
+    void shownDown(const ShowdownOutcome& outcome, const FaceUpCards& onView) override {
+        for (Seat seat : kAllSeats) {
+            if (outcome.inShowdown[seat]) {
+                shown[seat] = onView.seats[seat];
+            }
+        }
+        forward([&](HandRecorder& r) { r.shownDown(outcome, onView); });
+    }
+    void wonByFolds(int pot) override {
+        forward([&](HandRecorder& r) { r.wonByFolds(pot); });
+    }
+    void cashSet(const PerSeat<int>& cash) override {
+        forward([&](HandRecorder& r) { r.cashSet(cash); });
+    }
+
+    PerSeat<bool> money{};
+    PerSeat<bool> firstBet{};
+    PerSeat<int> bets{};
+    PerSeat<int> calls{};
+    PerSeat<CardList> shown{};
+
+private:
+    template <typename F>
+    void forward(F f) {
+        if (log_) {
+            f(*log_);
+        }
+    }
+    HandRecorder* log_;
+    int round_ = 1;
+};
+
+} // namespace trelvane::match

@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "table/thinkers.h"
+
+#include <chrono>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace trelvane::match {
+
+// Times every decision of the thinking opponents.
+class TimedThinkers final : public Thinkers {
+public:
+    explicit TimedThinkers(std::unique_ptr<Thinkers> inner) : inner_(std::move(inner)) {}
+    void seed(std::uint64_t seed) override { inner_->seed(seed); }
+    void newGame() override { inner_->newGame(); }
+    OpponentChoice decide(const SeatView& view) override {
+        const auto start = std::chrono::steady_clock::now();
+        const OpponentChoice choice = inner_->decide(view);
+        const auto end = std::chrono::steady_clock::now();
+        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        return choice;
+    }
+    void handOver(const HandSeen& seen) override { inner_->handOver(seen); }
+
+    std::vector<double> micros;
+
+private:
+    std::unique_ptr<Thinkers> inner_;
+};
+
+} // namespace trelvane::match
