@@ -3,8 +3,8 @@
 
 #include "strategy/equity.h"
 
+#include "eval/evaluator.h"
 #include "strategy/hand_strength.h"
-#include "strategy/showdown_value.h"
 
 #include <algorithm>
 #include <array>
@@ -175,7 +175,7 @@ private:
         return hand;
     }
 
-    static int valueOf(const Hand7& hand) { return showdownValue(hand.cards); }
+    static int valueOf(const Hand7& hand) { return valueOfCards(hand.cards); }
 
     // A stud hand lists its up cards first, then the cards dealt for it: the
     // first two of those stand for its down cards.

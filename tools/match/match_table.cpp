@@ -7,9 +7,9 @@
 #include "headless_table.h"
 #include "history/hand_history.h"
 #include "log_writer.h"
-#include "shell/main_menu.h"
 #include "table/card_layout.h"
 #include "table/game.h"
+#include "table/stakes.h"
 #include "table/thinkers.h"
 #include "timed_thinkers.h"
 

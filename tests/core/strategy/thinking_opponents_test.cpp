@@ -6,7 +6,6 @@
 #include "fakes.h"
 #include "random_play.h"
 #include "seeded_random.h"
-#include "strategy/showdown_value.h"
 #include "table/deck.h"
 #include "table/game.h"
 #include "table/thinkers.h"
@@ -247,38 +246,6 @@ TEST(ThinkingOpponents, AnswerLegallyInEveryBettingSituation) {
         }
         EXPECT_TRUE(thinkers.headsUp);
         EXPECT_TRUE(thinkers.littleCash);
-    }
-}
-
-// The value the thinking opponents count with is the showdown's own, on
-// random hands and on runs, flushes and sets of every kind.
-TEST(ThinkingOpponents, ValueHandsAsTheShowdownDoes) {
-    std::mt19937 random(31);
-    std::array<Card, kDeckSize> deck{};
-    for (int k = 0; k < kDeckSize; ++k) {
-        deck[static_cast<std::size_t>(k)] = Card{k / kRanks, k % kRanks};
-    }
-    std::array<Card, 2 * kRanks> twoSuits{};
-    std::copy(deck.begin(), deck.begin() + 2 * kRanks, twoSuits.begin());
-    for (int i = 0; i < 300000; ++i) {
-        // Every fourth hand from clubs and diamonds alone, where flushes,
-        // straight flushes and full houses of two suits lie.
-        const bool narrow = i % 4 == 0;
-        Card* cards = narrow ? twoSuits.data() : deck.data();
-        const unsigned size = narrow ? 2 * kRanks : kDeckSize;
-        std::array<Card, 7> hand{};
-        for (std::size_t j = 0; j < hand.size(); ++j) {
-            std::swap(cards[j], cards[j + random() % (size - j)]);
-            hand[j] = cards[j];
-        }
-        ASSERT_EQ(showdownValue(hand), evaluateCards(hand, 0).value)
-            << hand[0].rank << hand[0].suit << " " << hand[1].rank << hand[1].suit << " ...";
-    }
-    for (const char* text : {"Ac 2d 3h 4s 5c 9d Jh", "Kc Kd Kh 5s 5c 5d 2h", "4h 5h 6h 7h 8h 9h 2c",
-                             "2c 3d 6h 7s 8c 9d 10h", "9c 9d 9h 9s Ac Kd 2h",
-                             "7c 7h 8h 9h 10h Jh 2d", "Kc Kd 7h 7s 4c 4d Ah"}) {
-        EXPECT_EQ(showdownValue(sevenCards(text)), evaluateCards(sevenCards(text), 0).value)
-            << text;
     }
 }
 
