@@ -3,6 +3,8 @@
 
 #include "store/schema.h"
 
+#include "store/net_curve.h"
+
 #include <array>
 #include <string>
 
@@ -114,6 +116,126 @@ CREATE TABLE meta (
 ) WITHOUT ROWID;
 INSERT INTO meta VALUES ('read_in', 'pending');
 )sql",
+    R"sql(
+-- The kind of opponents a hand was played against: 'classic', 'thinking', or
+-- 'mixed' for a table of both kinds. Every hand before this version had the
+-- classic ones.
+ALTER TABLE hands ADD COLUMN opponents TEXT NOT NULL DEFAULT 'classic';
+DROP INDEX hands_by_time;
+CREATE INDEX hands_by_time ON hands (started_at, number, net, variant, ante, small_bet, big_bet,
+                                     ai_level, opponents);
+
+-- The totals gain the kind of opponents in their key, and a number of their
+-- own that the net curve names them by.
+CREATE TABLE totals_v2 (
+    id INTEGER PRIMARY KEY,
+    variant TEXT NOT NULL,
+    ante INTEGER NOT NULL,
+    small_bet INTEGER NOT NULL,
+    big_bet INTEGER NOT NULL,
+    ai_level TEXT NOT NULL,
+    opponents TEXT NOT NULL,
+    hands INTEGER NOT NULL,
+    won_showdown INTEGER NOT NULL,
+    won_folds INTEGER NOT NULL,
+    folded INTEGER NOT NULL,
+    put_money_in INTEGER NOT NULL,
+    raised_first INTEGER NOT NULL,
+    net INTEGER NOT NULL,
+    net_big_bets_x100 INTEGER NOT NULL,
+    biggest_pot_won INTEGER NOT NULL,
+    UNIQUE (variant, ante, small_bet, big_bet, ai_level, opponents)
+);
+INSERT INTO totals_v2 (variant, ante, small_bet, big_bet, ai_level, opponents, hands,
+                       won_showdown, won_folds, folded, put_money_in, raised_first, net,
+                       net_big_bets_x100, biggest_pot_won)
+    SELECT variant, ante, small_bet, big_bet, ai_level, 'classic', hands, won_showdown,
+           won_folds, folded, put_money_in, raised_first, net, net_big_bets_x100,
+           biggest_pot_won
+    FROM totals;
+DROP TABLE totals;
+ALTER TABLE totals_v2 RENAME TO totals;
+
+-- Per opponent, beside its hands against you, how it played the hands it was
+-- dealt in: money in beyond the ante, a bet or raise in the first round, its
+-- bets and raises and its calls, showdowns it went to and those it won.
+CREATE TABLE opponent_totals_v2 (
+    variant TEXT NOT NULL,
+    ante INTEGER NOT NULL,
+    small_bet INTEGER NOT NULL,
+    big_bet INTEGER NOT NULL,
+    ai_level TEXT NOT NULL,
+    opponents TEXT NOT NULL,
+    seat INTEGER NOT NULL,
+    hands INTEGER NOT NULL,
+    faced_your_bet INTEGER NOT NULL,
+    folded_to_you INTEGER NOT NULL,
+    showdowns INTEGER NOT NULL,
+    you_won INTEGER NOT NULL,
+    it_won INTEGER NOT NULL,
+    split INTEGER NOT NULL,
+    dealt_in INTEGER NOT NULL,
+    put_money_in INTEGER NOT NULL,
+    raised_first INTEGER NOT NULL,
+    bets_raises INTEGER NOT NULL,
+    calls INTEGER NOT NULL,
+    went_to_showdown INTEGER NOT NULL,
+    won_at_showdown INTEGER NOT NULL,
+    PRIMARY KEY (variant, ante, small_bet, big_bet, ai_level, opponents, seat)
+) WITHOUT ROWID;
+INSERT INTO opponent_totals_v2
+    SELECT variant, ante, small_bet, big_bet, ai_level, 'classic', seat, hands, faced_your_bet,
+           folded_to_you, showdowns, you_won, it_won, split, 0, 0, 0, 0, 0, 0, 0
+    FROM opponent_totals;
+DROP TABLE opponent_totals;
+ALTER TABLE opponent_totals_v2 RENAME TO opponent_totals;
+-- The hands already stored tell how each opponent played them through their
+-- seats and actions.
+UPDATE opponent_totals AS t
+SET dealt_in = f.dealt_in, put_money_in = f.put_money_in, raised_first = f.raised_first,
+    bets_raises = f.bets_raises, calls = f.calls, went_to_showdown = f.went_to_showdown,
+    won_at_showdown = f.won_at_showdown
+FROM (
+    SELECT h.variant, h.ante, h.small_bet, h.big_bet, coalesce(h.ai_level, '') AS ai_level,
+           h.opponents, s.seat, sum(s.dealt_in) AS dealt_in,
+           sum(coalesce(a.money, 0)) AS put_money_in, sum(coalesce(a.first, 0)) AS raised_first,
+           sum(coalesce(a.aggressive, 0)) AS bets_raises, sum(coalesce(a.calls, 0)) AS calls,
+           sum(h.ending = 'showdown' AND s.shown IS NOT NULL) AS went_to_showdown,
+           sum(h.ending = 'showdown' AND s.shown IS NOT NULL AND s.collected > 0)
+               AS won_at_showdown
+    FROM seats AS s
+    JOIN hands AS h ON h.id = s.hand
+    LEFT JOIN (
+        SELECT hand, seat, max(kind IN ('bet', 'raise', 'call')) AS money,
+               max(round = 1 AND kind IN ('bet', 'raise')) AS first,
+               sum(kind IN ('bet', 'raise')) AS aggressive, sum(kind = 'call') AS calls
+        FROM actions GROUP BY hand, seat
+    ) AS a ON a.hand = s.hand AND a.seat = s.seat
+    WHERE s.seat > 1
+    GROUP BY 1, 2, 3, 4, 5, 6, 7
+) AS f
+WHERE t.variant = f.variant AND t.ante = f.ante AND t.small_bet = f.small_bet
+      AND t.big_bet = f.big_bet AND t.ai_level = f.ai_level AND t.opponents = f.opponents
+      AND t.seat = f.seat;
+
+-- Your net result hand by hand, an hour of hands to a row, in the order they
+-- were dealt: what the chart of all hands draws, read without a pass over
+-- the hands. Each hand is 8 bytes: its totals row and its net, both 32-bit
+-- little-endian.
+CREATE TABLE net_curve (
+    hour TEXT PRIMARY KEY,         -- the start of started_at: '2026-12-22T14'
+    last_at TEXT NOT NULL,         -- of the hour's last hand: started_at, number and id
+    last_number INTEGER NOT NULL,
+    last_id INTEGER NOT NULL,
+    hands BLOB NOT NULL
+);
+)sql",
+};
+
+// What a step needs beyond its SQL, run in the same transaction after it.
+inline constexpr std::array<bool (*)(Database&), kSchemaVersion> kAfterSteps = {
+    nullptr,
+    rebuildNetCurve,
 };
 
 int userVersion(Database& db) {
@@ -145,14 +267,21 @@ SchemaResult migrate(Database& db) {
         }
         std::string bump = "PRAGMA user_version = ";
         bump += std::to_string(version + 1);
-        if (!db.run(kMigrations[static_cast<std::size_t>(version)]) || !db.run(bump) ||
-            !step.commit()) {
+        const auto index = static_cast<std::size_t>(version);
+        if (!db.run(kMigrations[index]) || (kAfterSteps[index] && !kAfterSteps[index](db)) ||
+            !db.run(bump) || !step.commit()) {
             return SchemaResult::Failed;
         }
         created = created || version == 0;
         ++version;
     }
     return created ? SchemaResult::Created : SchemaResult::Ready;
+}
+
+const char* migrationStep(int version) {
+    return version >= 1 && version <= kSchemaVersion
+               ? kMigrations[static_cast<std::size_t>(version - 1)]
+               : "";
 }
 
 } // namespace trelvane

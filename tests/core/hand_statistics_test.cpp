@@ -150,12 +150,16 @@ StatisticsTotals scriptedTotals() {
     t.netBigBetHundredths = 225 - 25 + 125 - 75 + 50;
     t.biggestPotWon = 14;
     // Freak: called the human's bets in hand 1, folded to it in hand 3, and
-    // lost the showdowns of hands 1 and 5.
-    t.opponents[Seat::Freak] = {5, 2, 1, 2, 2, 0, 0};
-    // Geek: folded to the human's bets in hands 1 and 3, split hand 5.
-    t.opponents[Seat::Geek] = {5, 2, 2, 1, 0, 0, 1};
+    // lost the showdowns of hands 1 and 5. Its own play: money in in hands 1
+    // (two calls), 2 and 4 (a first-round bet each), at three showdowns
+    // (hands 1, 2, 5), won the one of hand 2.
+    t.opponents[Seat::Freak] = {5, 2, 1, 2, 2, 0, 0, 5, 3, 2, 2, 2, 3, 1};
+    // Geek: folded to the human's bets in hands 1 and 3, split hand 5; called
+    // Freak's bet in hand 2 and lost that showdown.
+    t.opponents[Seat::Geek] = {5, 2, 2, 1, 0, 0, 1, 5, 1, 0, 0, 1, 2, 1};
+    // The others only ever checked or folded, and lost the showdown of hand 5.
     for (Seat seat : {Seat::Master, Seat::Champ, Seat::Pinhead}) {
-        t.opponents[seat] = {5, 2, 2, 1, 1, 0, 0};
+        t.opponents[seat] = {5, 2, 2, 1, 1, 0, 0, 5, 0, 0, 0, 0, 1, 0};
     }
     return t;
 }
@@ -179,7 +183,16 @@ TEST(Statistics, AScriptedSetOfHandsGivesTheFiguresWorkedOutByHand) {
     stud.netBigBetHundredths = -25;
     for (Seat seat : kOpponents) {
         stud.opponents[seat].hands = 1;
+        stud.opponents[seat].dealtIn = 1;
     }
+    stud.opponents[Seat::Freak].putMoneyIn = 1;
+    stud.opponents[Seat::Freak].raisedFirstRound = 1;
+    stud.opponents[Seat::Freak].betsAndRaises = 1;
+    stud.opponents[Seat::Freak].wentToShowdown = 1;
+    stud.opponents[Seat::Freak].wonAtShowdown = 1;
+    stud.opponents[Seat::Geek].putMoneyIn = 1;
+    stud.opponents[Seat::Geek].calls = 1;
+    stud.opponents[Seat::Geek].wentToShowdown = 1;
     EXPECT_EQ(statistics.totals({Variant::SevenCardStud, {}, {}}), stud);
     EXPECT_EQ(statistics.totals({{}, Stakes{5, 10, 20}, 20}), stud);
     EXPECT_EQ(statistics.totals({{}, {}, 70}), StatisticsTotals{});
@@ -215,6 +228,22 @@ TEST(Statistics, AScriptedSetOfHandsGivesTheFiguresWorkedOutByHand) {
                          "Pinhead: 5 hands, folded to your bet or raise 2 of 2 (100%), showdowns "
                          "with you 1 (you won 1, Pinhead won 0, split 0, others won 0)",
                      }));
+
+    // How each opponent played: hands, money in, raised first, aggression,
+    // to the showdown, won there.
+    std::vector<std::vector<std::string>> styles;
+    for (const OpponentStyle& o : opponentStyles(scriptedTotals())) {
+        styles.push_back({o.name, o.hands, o.putMoneyIn, o.raisedFirstRound, o.aggression,
+                          o.wentToShowdown, o.wonAtShowdown});
+    }
+    EXPECT_EQ(styles, (std::vector<std::vector<std::string>>{
+                          {"Freak", "5", "60%", "40%", "1.00", "60%", "33%"},
+                          {"Geek", "5", "20%", "0%", "0.00", "40%", "50%"},
+                          {"Master", "5", "0%", "0%", "-", "20%", "0%"},
+                          {"Champ", "5", "0%", "0%", "-", "20%", "0%"},
+                          {"Pinhead", "5", "0%", "0%", "-", "20%", "0%"},
+                      }));
+    EXPECT_EQ(opponentStyles(StatisticsTotals{})[0].putMoneyIn, "-");
 }
 
 TEST(Statistics, ALongCurveKeepsEachStretchsLowestAndHighest) {
