@@ -21,7 +21,7 @@
 #include "click_timing.h"
 #include "display/table_canvas.h"
 #include "shell/application.h"
-#include "shell/odds_work.h"
+#include "shell/odds_window/odds_work.h"
 #include "shell/tform1.h"
 
 #include <algorithm>

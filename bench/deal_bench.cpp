@@ -12,7 +12,7 @@
 #include "display/sound_module.h"
 #include "display/table_canvas.h"
 #include "shell/application.h"
-#include "shell/ini_settings_store.h"
+#include "shell/settings/ini_settings_store.h"
 #include "shell/tform1.h"
 
 #include <algorithm>

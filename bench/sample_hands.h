@@ -6,11 +6,12 @@
 #include "history/hand_history.h"
 #include "history/hand_text.h"
 #include "quiet_table.h"
-#include "shell/main_menu.h"
 #include "store/database.h"
 #include "store/hand_store.h"
+#include "table/ai_levels.h"
 #include "table/game.h"
 #include "table/random_source.h"
+#include "table/stakes.h"
 
 #include <array>
 #include <cstdint>

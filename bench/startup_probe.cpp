@@ -18,8 +18,8 @@
 #include "sample_hands.h"
 #include "shell/application.h"
 #include "shell/font_warm_up.h"
-#include "shell/hand_database.h"
 #include "shell/main_menu.h"
+#include "shell/statistics_window/hand_database.h"
 #include "shell/table_controls.h"
 
 #include <cstdlib>

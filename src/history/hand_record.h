@@ -68,7 +68,7 @@ struct HandRecord {
     int ante = 0;
     int smallBet = 0;
     int bigBet = 0;
-    int aiLevel = 0;           // as the table had it at the deal; 0 when not known
+    int aiLevel = 0; // as the table had it at the deal; 0 when not known
     TableOpponents opponents = TableOpponents::Classic;
     PerSeat<int> cashBefore{}; // before the antes
     PerSeat<bool> dealtIn{};   // paid the ante

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "shell/pace.h"
+#include "shell/pace/pace.h"
 #include "table/ai_levels.h"
 #include "table/sound_player.h"
 #include "table/stakes.h"
@@ -89,22 +89,13 @@ inline constexpr MenuItem kHelpItem{"About", "Help"};
 
 // The amounts of the Initial cash items, in menu order.
 inline constexpr std::array kInitialCashAmounts = {200, 300, 400, 500, 700, 1000, 1500};
-// The AI levels of the AI level items, in menu order.
-inline constexpr auto kAiLevels = [] {
-    std::array<int, kAiLevelDesigns.size()> levels{};
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        levels[i] = kAiLevelDesigns[i].level;
-    }
-    return levels;
-}();
-// (ante, small bet, big bet) of the Betting limits items, in menu order.
-inline constexpr std::array kStakes = {Stakes{1, 2, 4}, Stakes{2, 4, 8}, Stakes{2, 5, 10},
-                                       Stakes{5, 10, 20}};
 // The sound each Sounds item switches, in menu order.
 inline constexpr std::array kSoundItemSounds = {Sound::cardflip, Sound::button, Sound::raise,
                                                 Sound::shuffle};
 
 static_assert(kInitialCashAmounts.size() == kInitialCashItems.size());
+// The AI level and Betting limits items are in the order of the table's levels
+// and limits.
 static_assert(kAiLevels.size() == kAiLevelItems.size());
 static_assert(kStakes.size() == kBettingLimitItems.size());
 static_assert(kSoundItemSounds.size() == kSoundItems.size());

@@ -4,11 +4,8 @@
 #include "shell/tform1.h"
 
 #include "display/table_canvas.h"
-#include "shell/history_window.h"
 #include "shell/main_menu.h"
-#include "shell/odds_window.h"
-#include "shell/preferences.h"
-#include "shell/statistics_window.h"
+#include "shell/settings/preferences.h"
 #include "shell/t_about_box.h"
 #include "shell/table_keys.h"
 
@@ -29,15 +26,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QTimer>
 
 namespace trelvane {
 
 namespace {
-
-// The day files from before the hand database are read in a moment after the
-// window is up, so that the start of the game does not share the disk with it.
-inline constexpr int kReadInDelayMs = 1000;
 
 // The control tables are looked up by their enum, so entry i must be control i.
 template <typename Table, typename Member>
@@ -104,8 +96,7 @@ constexpr std::array<BarCommand, 4> kBarCommands = {{
 } // namespace
 
 TForm1::TForm1(SettingsStore& settings, SoundPlayer& sounds, RandomSource& random, QWidget* parent)
-    : QMainWindow(parent), sounds_(sounds),
-      handDatabase_(HandDatabase::defaultPath(), handFiles_.folder()),
+    : QMainWindow(parent), sounds_(sounds), sideWindows_(*this),
       pace_(*this, static_cast<SoundPlayer&>(*this)), game_(pace_, pace_, settings, random) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Trelvane"));
@@ -113,10 +104,7 @@ TForm1::TForm1(SettingsStore& settings, SoundPlayer& sounds, RandomSource& rando
     pace_.setTable(game_.state(), table_);
     buildMenu();
     buildKeys();
-    history_.addListener(&handFiles_);
-    history_.addListener(&handDatabase_);
-    QTimer::singleShot(kReadInDelayMs, this, [this] { handDatabase_.startReadIn(); });
-    game_.setRecorder(&history_);
+    game_.setRecorder(&sideWindows_.history());
     game_.startUp();
     markMenus();
     // The first hand is on the table at once; the pace applies from the first click.
@@ -128,27 +116,10 @@ TForm1::TForm1(SettingsStore& settings, SoundPlayer& sounds, RandomSource& rando
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
-    // The Odds window comes back if it was open when the game last ended.
-    QTimer::singleShot(0, this, [this] {
-        if (OddsWindow::wasOpen()) {
-            showOdds();
-        }
-    });
+    sideWindows_.afterStartUp();
 }
 
-// The history goes before the windows that listen to it.
-TForm1::~TForm1() {
-    if (historyWindow_) {
-        history_.removeListener(historyWindow_);
-    }
-    if (oddsWindow_) {
-        history_.removeListener(oddsWindow_);
-    }
-    if (statisticsWindow_) {
-        history_.removeListener(statisticsWindow_);
-        delete statisticsWindow_; // its work ends before the database it reads goes
-    }
-}
+TForm1::~TForm1() = default;
 
 void TForm1::buildTable() {
     table_ = new TableCanvas(this);
@@ -479,52 +450,16 @@ void TForm1::aboutbox() {
     aboutBox_->exec();
 }
 
-// Built when first asked for, the window then follows the play until the end
-// of the run, open or closed; it only reads the history.
 void TForm1::showHistory() {
-    if (!historyWindow_) {
-        historyWindow_ = new HistoryWindow(history_, this);
-        history_.addListener(historyWindow_);
-        connect(&handFiles_, &HandFiles::writeFailed, historyWindow_,
-                &HistoryWindow::showWriteFailure);
-        if (!handFiles_.failure().isEmpty()) {
-            historyWindow_->showWriteFailure(handFiles_.failure());
-        }
-    }
-    historyWindow_->show();
-    historyWindow_->raise();
-    historyWindow_->activateWindow();
+    sideWindows_.showHistory();
 }
 
-// Built when first asked for; it works out figures only while it is open. It
-// opens beside the table without taking the keys from it: play goes on with
-// D, C, B and F while the figures follow.
 void TForm1::showOdds() {
-    if (!oddsWindow_) {
-        oddsWindow_ = new OddsWindow(history_, this);
-        history_.addListener(oddsWindow_);
-        if (!oddsWindow_->hasRememberedPlace()) {
-            oddsWindow_->move(frameGeometry().topRight() + QPoint(8, 0));
-        }
-    }
-    const bool tableHadTheKeys = isActiveWindow();
-    oddsWindow_->show();
-    oddsWindow_->raise();
-    if (tableHadTheKeys) {
-        activateWindow();
-    }
+    sideWindows_.showOdds();
 }
 
-// Like the history, built when first asked for and following the play from
-// then on; it only reads the history and the database.
 void TForm1::showStatistics() {
-    if (!statisticsWindow_) {
-        statisticsWindow_ = new StatisticsWindow(history_, handDatabase_, this);
-        history_.addListener(statisticsWindow_);
-    }
-    statisticsWindow_->show();
-    statisticsWindow_->raise();
-    statisticsWindow_->activateWindow();
+    sideWindows_.showStatistics();
 }
 
 } // namespace trelvane

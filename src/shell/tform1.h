@@ -3,10 +3,8 @@
 
 #pragma once
 
-#include "history/hand_history.h"
-#include "shell/hand_database.h"
-#include "shell/hand_files.h"
-#include "shell/paced_table_view.h"
+#include "shell/pace/paced_table_view.h"
+#include "shell/side_windows.h"
 #include "shell/table_controls.h"
 #include "table/game.h"
 #include "table/sound_player.h"
@@ -25,9 +23,6 @@ namespace trelvane {
 
 class TableCanvas;
 class TAboutBox;
-class HistoryWindow;
-class OddsWindow;
-class StatisticsWindow;
 struct MenuDesign;
 
 // The main window: builds the table's controls and menu, owns the Game, shows
@@ -46,11 +41,11 @@ public:
     const Game& game() const { return game_; }
     Game& game() { return game_; }
     TableCanvas& canvas() const { return *table_; }
-    const HandHistory& history() const { return history_; }
-    const HandFiles& handFiles() const { return handFiles_; }
+    const HandHistory& history() const { return sideWindows_.history(); }
+    const HandFiles& handFiles() const { return sideWindows_.handFiles(); }
     // What the game shows goes through here, at the pace the player chose.
     PacedTableView& pace() { return pace_; }
-    HandDatabase& handDatabase() { return handDatabase_; }
+    HandDatabase& handDatabase() { return sideWindows_.handDatabase(); }
 
     // TableView
     void setLabelText(Label label, const std::string& text) override;
@@ -115,13 +110,8 @@ private:
     std::array<QLabel*, kLabelLayout.size()> labels_{};
     std::array<QPushButton*, kButtonLayout.size()> buttons_{};
     TAboutBox* aboutBox_ = nullptr;
-    HistoryWindow* historyWindow_ = nullptr;
-    OddsWindow* oddsWindow_ = nullptr;
-    StatisticsWindow* statisticsWindow_ = nullptr;
     SoundPlayer& sounds_;
-    HandHistory history_;
-    HandFiles handFiles_;
-    HandDatabase handDatabase_;
+    SideWindows sideWindows_;
     // The Background item the game has marked: a refused write leaves the mark there.
     QAction* markedBackground_ = nullptr;
     PacedTableView pace_;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace trelvane {
@@ -18,5 +19,14 @@ struct AiLevelDesign {
 inline constexpr std::array kAiLevelDesigns = {
     AiLevelDesign{100, "Amateur"}, AiLevelDesign{70, "Expert"}, AiLevelDesign{50, "Master"},
     AiLevelDesign{20, "Genius"}};
+
+// The AI levels alone, in menu order.
+inline constexpr auto kAiLevels = [] {
+    std::array<int, kAiLevelDesigns.size()> levels{};
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        levels[i] = kAiLevelDesigns[i].level;
+    }
+    return levels;
+}();
 
 } // namespace trelvane

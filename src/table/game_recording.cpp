@@ -19,9 +19,9 @@ void Game::recordDeal() {
     if (!recorder_) {
         return;
     }
-    HandDealt hand{state_.variant, state_.ante, state_.smallBet, state_.bigBet,
-                   state_.aiLevel, tableOpponentsOf(state_.opponentKind), state_.cash,
-                   state_.dealtIn};
+    HandDealt hand{state_.variant, state_.ante,    state_.smallBet,
+                   state_.bigBet,  state_.aiLevel, tableOpponentsOf(state_.opponentKind),
+                   state_.cash,    state_.dealtIn};
     for (Seat seat : kAllSeats) {
         if (state_.dealtIn[seat]) {
             hand.cashBeforeAntes[seat] += state_.ante;

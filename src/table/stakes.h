@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <array>
+
 namespace trelvane {
 
 // One betting limit: the ante of each hand and the two fixed bet sizes.
@@ -12,5 +14,9 @@ struct Stakes {
     int bigBet;
     friend constexpr bool operator==(const Stakes&, const Stakes&) = default;
 };
+
+// The four betting limits the table offers, in menu order.
+inline constexpr std::array kStakes = {Stakes{1, 2, 4}, Stakes{2, 4, 8}, Stakes{2, 5, 10},
+                                       Stakes{5, 10, 20}};
 
 } // namespace trelvane

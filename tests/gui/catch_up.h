@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "shell/paced_table_view.h"
+#include "shell/pace/paced_table_view.h"
 
 #include <chrono>
 

@@ -4,7 +4,7 @@
 #include "catch_up.h"
 #include "display/table_canvas.h"
 #include "shell/application.h"
-#include "shell/ini_settings_store.h"
+#include "shell/settings/ini_settings_store.h"
 #include "shell/tform1.h"
 #include "table/card_layout.h"
 #include "window_fixture.h"

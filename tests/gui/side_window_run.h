@@ -4,7 +4,7 @@
 #pragma once
 
 #include "seeded_random.h"
-#include "shell/ini_settings_store.h"
+#include "shell/settings/ini_settings_store.h"
 #include "shell/tform1.h"
 #include "table/random_source.h"
 #include "table/sound_player.h"

@@ -1,0 +1,120 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shell/settings/ini_settings_store.h"
+
+#include <algorithm>
+#include <array>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace trelvane {
+
+namespace {
+
+constexpr const char* kCardflipKey = "Sound/cardflip";
+constexpr const char* kButtonKey = "Sound/button";
+constexpr const char* kRaiseKey = "Sound/raise";
+constexpr const char* kShuffleKey = "Sound/shuffle";
+constexpr const char* kColorKey = "Background/Color";
+constexpr const char* kInitcashKey = "Cash/initcash";
+
+// A value that is missing or not a whole number reads as the key's default.
+int readInt(const QSettings& file, const char* key, int fallback) {
+    const QVariant stored = file.value(QLatin1String(key));
+    if (!stored.isValid()) {
+        return fallback;
+    }
+    bool ok = false;
+    const int value = stored.toString().trimmed().toInt(&ok);
+    return ok ? value : fallback;
+}
+
+// Any number but 0 is on.
+bool readBool(const QSettings& file, const char* key, bool fallback) {
+    return readInt(file, key, fallback ? 1 : 0) != 0;
+}
+
+using StoredValue = IniSettingsStore::StoredValue;
+
+int stored(bool on) {
+    return on ? 1 : 0;
+}
+
+// Whether the file holds every value in the very form a write would give it.
+bool holdsAlready(const QSettings& file, std::span<const StoredValue> values) {
+    return std::all_of(values.begin(), values.end(), [&file](const StoredValue& v) {
+        return file.value(QLatin1String(v.key)).toString() == QString::number(v.value);
+    });
+}
+
+// What the system would refuse: a file is replaced through its folder.
+bool writable(const QString& filePath) {
+    const QFileInfo file(filePath);
+    return (!file.exists() || file.isWritable()) && QFileInfo(file.absolutePath()).isWritable();
+}
+
+} // namespace
+
+IniSettingsStore::IniSettingsStore(QString filePath) : filePath_(std::move(filePath)) {}
+
+QString IniSettingsStore::defaultFilePath() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+        .filePath(QLatin1String(kSettingsFileName));
+}
+
+Settings IniSettingsStore::read() {
+    const QSettings file(filePath_, QSettings::IniFormat);
+    const Settings defaults;
+    return Settings{
+        .soundCardflip = readBool(file, kCardflipKey, defaults.soundCardflip),
+        .soundButton = readBool(file, kButtonKey, defaults.soundButton),
+        .soundRaise = readBool(file, kRaiseKey, defaults.soundRaise),
+        .soundShuffle = readBool(file, kShuffleKey, defaults.soundShuffle),
+        .backgroundIndex = readInt(file, kColorKey, defaults.backgroundIndex),
+        .initialCash = readInt(file, kInitcashKey, defaults.initialCash),
+    };
+}
+
+void IniSettingsStore::write(const Settings& settings) {
+    const std::array values = {
+        StoredValue{kCardflipKey, stored(settings.soundCardflip)},
+        StoredValue{kButtonKey, stored(settings.soundButton)},
+        StoredValue{kRaiseKey, stored(settings.soundRaise)},
+        StoredValue{kShuffleKey, stored(settings.soundShuffle)},
+        StoredValue{kColorKey, settings.backgroundIndex},
+        StoredValue{kInitcashKey, settings.initialCash},
+    };
+    writeValues(values);
+}
+
+void IniSettingsStore::writeBackground(int backgroundIndex) {
+    writeValues(std::array{StoredValue{kColorKey, backgroundIndex}});
+}
+
+// Writes go to the disk at once; a file the system refuses is the one error the
+// game reports to the player. A file that already holds every value is left as
+// it is, which spares the start and most Deals a wait for the disk; whether the
+// system would take the write is still asked, so a refused file is reported
+// all the same.
+void IniSettingsStore::writeValues(std::span<const StoredValue> values) {
+    if (!QDir().mkpath(QFileInfo(filePath_).absolutePath())) {
+        throw SettingsWriteError(kSettingsFileName);
+    }
+    QSettings file(filePath_, QSettings::IniFormat);
+    if (holdsAlready(file, values) && writable(filePath_)) {
+        return;
+    }
+    for (const StoredValue& v : values) {
+        file.setValue(QLatin1String(v.key), v.value);
+    }
+    file.sync();
+    if (file.status() != QSettings::NoError) {
+        throw SettingsWriteError(kSettingsFileName);
+    }
+}
+
+} // namespace trelvane

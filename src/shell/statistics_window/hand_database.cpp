@@ -1,0 +1,139 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shell/statistics_window/hand_database.h"
+
+#include <utility>
+
+#include <QDateTime>
+#include <QFile>
+#include <QPointer>
+#include <QStandardPaths>
+
+namespace trelvane {
+
+QString HandDatabase::defaultPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/hands.sqlite");
+}
+
+namespace {
+
+// Long enough that the copying runs while the player looks at the table, not
+// during the next click.
+constexpr int kStillMs = 1500;
+
+} // namespace
+
+HandDatabase::HandDatabase(QString path, QString dayFolder)
+    : path_(std::move(path)), dayFolder_(std::move(dayFolder)) {
+    checkpointWhenStill_.setSingleShot(true);
+    checkpointWhenStill_.setInterval(kStillMs);
+    connect(&checkpointWhenStill_, &QTimer::timeout, this, [this] {
+        if (store_) {
+            store_->checkpointInBackground();
+        }
+    });
+}
+
+HandDatabase::~HandDatabase() {
+    stopReadIn();
+}
+
+HandStore& HandDatabase::store() {
+    if (!store_) {
+        store_ = std::make_unique<HandStore>(path_.toStdString());
+    }
+    return *store_;
+}
+
+QString HandDatabase::problem() {
+    const std::string& line = store().problem();
+    return line.empty() ? readInProblem_ : QString::fromStdString(line);
+}
+
+bool HandDatabase::damaged() {
+    return store().fault() == DatabaseFault::Damaged;
+}
+
+void HandDatabase::handEnded(const HandRecord& hand, const std::string& text) {
+    HandStore& s = store();
+    const QString before = QString::fromStdString(s.problem());
+    const bool stored = s.store(hand, text);
+    if (QString::fromStdString(s.problem()) != before) {
+        emit statusChanged();
+    }
+    if (stored) {
+        checkpointWhenStill_.start();
+        emit handsChanged();
+    }
+}
+
+// The thread has a connection of its own; what it finds comes back to this
+// thread as queued calls, which end with this object.
+void HandDatabase::startReadIn() {
+    if (reader_.joinable()) {
+        return;
+    }
+    stopReading_ = false;
+    reader_ = std::thread([this, path = path_.toStdString(), folder = dayFolder_.toStdString()] {
+        HandStore store(path);
+        if (!store.needsReadIn()) {
+            return;
+        }
+        DayFileReader reader(folder, store, stopReading_, [this](const ReadInProgress& progress) {
+            QMetaObject::invokeMethod(
+                this, [this, progress] { readInReported(progress); }, Qt::QueuedConnection);
+        });
+        reader.run();
+    });
+}
+
+void HandDatabase::waitForReadIn() {
+    if (reader_.joinable()) {
+        reader_.join();
+    }
+}
+
+void HandDatabase::stopReadIn() {
+    stopReading_ = true;
+    waitForReadIn();
+}
+
+void HandDatabase::readInReported(const ReadInProgress& progress) {
+    unreadable_.clear();
+    for (const std::string& line : progress.unreadable) {
+        unreadable_.append(QString::fromStdString(line));
+    }
+    readInLine_ =
+        progress.finished
+            ? QString()
+            : tr("Reading in the day files: %1 of %2").arg(progress.filesRead).arg(progress.files);
+    emit statusChanged();
+    emit handsChanged();
+}
+
+bool HandDatabase::startAfresh() {
+    stopReadIn();
+    store_.reset();
+    const QString aside = path_ + QStringLiteral(".damaged-") +
+                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    // The file and what SQLite keeps beside it go aside together.
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        if (QFile::exists(path_ + suffix) && !QFile::rename(path_ + suffix, aside + suffix)) {
+            readInProblem_ =
+                tr("The damaged hand database could not be moved aside to %1").arg(aside);
+            emit statusChanged();
+            return false;
+        }
+    }
+    readInProblem_.clear();
+    unreadable_.clear();
+    store();
+    startReadIn();
+    emit statusChanged();
+    emit handsChanged();
+    return true;
+}
+
+} // namespace trelvane

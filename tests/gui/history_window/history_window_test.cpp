@@ -1,0 +1,222 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "history/hand_text.h"
+#include "shell/application.h"
+#include "shell/history_window/hand_files.h"
+#include "shell/history_window/history_window.h"
+#include "shell/main_menu.h"
+#include "shell/settings/ini_settings_store.h"
+#include "shell/tform1.h"
+#include "side_window_run.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace trelvane;
+
+namespace {
+
+QString readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+class HistoryWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    side_window::PrivateFolders folders_;
+    std::unique_ptr<side_window::Run> run_;
+
+    TForm1& window() { return run_->window; }
+    QPushButton* button(const char* name) {
+        return window().findChild<QPushButton*>(QLatin1String(name));
+    }
+    HistoryWindow* history() { return window().findChild<HistoryWindow*>(); }
+    QString handsFolder() const {
+        return folders_.data().filePath(QStringLiteral("trelvane/hands"));
+    }
+
+    void start() {
+        run_ = std::make_unique<side_window::Run>(20261222u);
+        window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+    }
+    void pressH() { QTest::keyClick(&window(), Qt::Key_H); }
+
+    // Checks, or calls, until the hand is over.
+    void playToTheEnd() {
+        for (int press = 0; press < 20 && !button("btnnew")->isEnabled(); ++press) {
+            QTest::mouseClick(button("btnstay"), Qt::LeftButton);
+        }
+        QVERIFY(button("btnnew")->isEnabled());
+    }
+
+    QString textOfTheRun() const {
+        QString text;
+        for (const HandRecord& hand : run_->window.history().hands()) {
+            text += (text.isEmpty() ? "" : "\n") + QString::fromStdString(handText(hand));
+        }
+        return text;
+    }
+
+    QStringList tableShows() { return side_window::tableShows(window()); }
+
+private slots:
+    void initTestCase() { configureApplication(*qApp); }
+
+    void init() { folders_.renew(); }
+    void cleanup() { run_.reset(); }
+
+    void theHistoryStandsBeforeHelpAndOpensWithH() {
+        start();
+        const QList<QAction*> top = window().menuBar()->actions();
+        QAction* historyItem = window().menuBar()->findChild<QAction*>(kHistoryItem.name);
+        QCOMPARE(historyItem->text(), QStringLiteral("History"));
+        // After the menus; the other windows' items may stand between it and Help.
+        QCOMPARE(top.indexOf(historyItem), static_cast<qsizetype>(kMainMenu.size()));
+        QCOMPARE(top.back()->objectName(), QLatin1String(kHelpItem.name));
+        QVERIFY(!history());
+        pressH();
+        QVERIFY(history());
+        QVERIFY(history()->isVisible());
+        QVERIFY(!history()->isModal());
+        history()->close();
+        window().menuBar()->findChild<QAction*>(QLatin1String(kHistoryItem.name))->trigger();
+        QVERIFY(history()->isVisible());
+    }
+
+    void openingItChangesNothingOnTheTable() {
+        start();
+        QTest::mouseClick(button("btnbet"), Qt::LeftButton);
+        const QStringList before = tableShows();
+        const TableState state = window().game().state();
+        const int draws = run_->random.draws;
+
+        pressH();
+        QVERIFY(QTest::qWaitForWindowExposed(history()));
+        history()->close();
+        pressH();
+
+        QCOMPARE(tableShows(), before);
+        QVERIFY(window().game().state() == state);
+        QCOMPARE(run_->random.draws, draws);
+    }
+
+    void itFollowsAHandAsItIsPlayed() {
+        start();
+        pressH();
+        QVERIFY(QTest::qWaitForWindowExposed(history()));
+        const auto* statistics = history()->findChild<QLabel*>(QStringLiteral("statistics"));
+        QCOMPARE(statistics->text(),
+                 QStringLiteral("Hands dealt 1 | won 0 (0 at the showdown, 0 by folds) | "
+                                "folded 0 | biggest pot won $0 | since the new game $0"));
+        QVERIFY(history()->text().contains("*** HOLE CARDS ***\nDealt to You ["));
+        QVERIFY(!history()->text().contains("*** FLOP ***"));
+
+        QTest::mouseClick(button("btnstay"), Qt::LeftButton);
+        QCOMPARE(history()->text(), textOfTheRun());
+        QVERIFY(history()->text().contains("You: checks\n*** FLOP *** ["));
+
+        playToTheEnd();
+        QCOMPARE(history()->text(), textOfTheRun());
+        QVERIFY(history()->text().contains("*** SUMMARY ***\nTotal pot $"));
+        QVERIFY(statistics->text().startsWith("Hands dealt 1 | won "));
+    }
+
+    void theTextReachesAssistiveTechnology() {
+        start();
+        pressH();
+        auto* hands = history()->findChild<QPlainTextEdit*>(QStringLiteral("hands"));
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(hands);
+        QVERIFY(shown);
+        QVERIFY(!shown->text(QAccessible::Name).isEmpty());
+        QAccessibleTextInterface* text = shown->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), history()->text());
+        QAccessibleInterface* figures = QAccessible::queryAccessibleInterface(
+            history()->findChild<QLabel*>(QStringLiteral("statistics")));
+        QVERIFY(figures->text(QAccessible::Name).contains("Hands dealt 1"));
+    }
+
+    void itCopiesAndSavesTheWholeText() {
+        start();
+        QTest::mouseClick(button("btnstay"), Qt::LeftButton);
+        pressH();
+        QTest::mouseClick(history()->findChild<QPushButton*>(QStringLiteral("copyHistory")),
+                          Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), textOfTheRun());
+
+        const QString saved = folders_.data().filePath(QStringLiteral("saved.txt"));
+        QVERIFY(history()->saveTo(saved));
+        QCOMPARE(readAll(saved), textOfTheRun());
+        QVERIFY(!history()->saveTo(folders_.data().path())); // a folder is no file
+    }
+
+    void everyFinishedHandIsKeptInTheFileOfItsDay() {
+        start();
+        QVERIFY(!QFile::exists(handsFolder()));
+        playToTheEnd();
+        const HandRecord first = window().history().hands().front();
+        const QString file = window().handFiles().fileFor(first);
+        QCOMPARE(QFileInfo(file).dir().path(), handsFolder());
+        QCOMPARE(QFileInfo(file).fileName(), QStringLiteral("%1-%2-%3.txt")
+                                                 .arg(first.dealtAt.year)
+                                                 .arg(first.dealtAt.month, 2, 10, QChar('0'))
+                                                 .arg(first.dealtAt.day, 2, 10, QChar('0')));
+        QCOMPARE(readAll(file), QString::fromStdString(handText(first)));
+
+        QTest::mouseClick(button("btnnew"), Qt::LeftButton);
+        QCOMPARE(readAll(file), QString::fromStdString(handText(first))); // not yet over
+        playToTheEnd();
+        QCOMPARE(readAll(file), textOfTheRun()); // one blank line between the two
+        QCOMPARE(window().history().hands().size(), std::size_t{2});
+    }
+
+    void aRefusedWriteShowsItsLineAndPlayGoesOn() {
+        // A file where the folder should be: nothing can be written there, even as root.
+        QVERIFY(QDir().mkpath(folders_.data().filePath(QStringLiteral("trelvane"))));
+        QFile blocker(handsFolder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+
+        start();
+        pressH();
+        auto* failure = history()->findChild<QLabel*>(QStringLiteral("saveFailure"));
+        QVERIFY(failure->isHidden());
+        playToTheEnd();
+        QVERIFY(failure->isVisible());
+        QVERIFY(failure->text().startsWith("Hand #1 was not saved to " + handsFolder()));
+        QCOMPARE(failure->text().count('\n'), 0);
+        QCOMPARE(history()->text(), textOfTheRun());
+
+        // The game goes on: the next hand is dealt, played and refused in its turn.
+        QTest::mouseClick(button("btnnew"), Qt::LeftButton);
+        QVERIFY(!button("btnnew")->isEnabled());
+        playToTheEnd();
+        QVERIFY(failure->text().startsWith("Hand #2 was not saved to "));
+        QCOMPARE(history()->text(), textOfTheRun());
+        QVERIFY(history()->text().startsWith("Trelvane Hand #1: "));
+        QVERIFY(history()->text().contains("\n\nTrelvane Hand #2: "));
+    }
+};
+
+QTEST_MAIN(HistoryWindowTest)
+#include "history_window_test.moc"
