@@ -137,7 +137,7 @@ const std::string& millionHands() {
         // A player who has played both kinds of opponents, and a few mixed
         // tables from the match tool.
         for (std::size_t i = 0; i < sample.size(); ++i) {
-            sample[i].opponents = i % 2 == 0    ? TableOpponents::Classic
+            sample[i].opponents = i % 2 == 0   ? TableOpponents::Classic
                                   : i % 7 == 1 ? TableOpponents::Mixed
                                                : TableOpponents::Thinking;
         }
@@ -156,8 +156,7 @@ const std::array<HandSelection, 4> kChoices = {
     HandSelection{Variant::SevenCardStud, {}, {}, TableOpponents::Mixed},
 };
 const std::array<const char*, 4> kChoiceNames = {"all hands", "hold'em, $2/$4/$8, Expert",
-                                                 "thinking opponents",
-                                                 "stud, mixed opponents"};
+                                                 "thinking opponents", "stud, mixed opponents"};
 
 // Every figure of the "All hands" column, the opponents' play among them,
 // and the chart, as the window asks for them: its own connection, the totals

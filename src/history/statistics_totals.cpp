@@ -165,12 +165,11 @@ std::vector<OpponentStyle> opponentStyles(const StatisticsTotals& t) {
     std::vector<OpponentStyle> styles;
     for (Seat seat : kOpponents) {
         const OpponentTotals& o = t.opponents[seat];
-        styles.push_back({std::string(kSeatNames[seat]), std::to_string(o.dealtIn),
-                          percentText(o.putMoneyIn, o.dealtIn),
-                          percentText(o.raisedFirstRound, o.dealtIn),
-                          ratioText(o.betsAndRaises, o.calls),
-                          percentText(o.wentToShowdown, o.dealtIn),
-                          percentText(o.wonAtShowdown, o.wentToShowdown)});
+        styles.push_back(
+            {std::string(kSeatNames[seat]), std::to_string(o.dealtIn),
+             percentText(o.putMoneyIn, o.dealtIn), percentText(o.raisedFirstRound, o.dealtIn),
+             ratioText(o.betsAndRaises, o.calls), percentText(o.wentToShowdown, o.dealtIn),
+             percentText(o.wonAtShowdown, o.wentToShowdown)});
     }
     return styles;
 }

@@ -111,11 +111,13 @@ std::optional<StatisticsTotals> HandStatistics::totals(const HandSelection& sele
                 continue;
             }
             OpponentTotals& o = t.opponents[static_cast<std::size_t>(seat)];
-            std::array<std::int64_t*, 14> fields = {
-                &o.hands,          &o.facedYourBet,  &o.foldedToYourBet, &o.showdowns,
-                &o.youWon,         &o.itWon,         &o.split,           &o.dealtIn,
-                &o.putMoneyIn,     &o.raisedFirstRound, &o.betsAndRaises, &o.calls,
-                &o.wentToShowdown, &o.wonAtShowdown};
+            std::array<std::int64_t*, 14> fields = {&o.hands,           &o.facedYourBet,
+                                                    &o.foldedToYourBet, &o.showdowns,
+                                                    &o.youWon,          &o.itWon,
+                                                    &o.split,           &o.dealtIn,
+                                                    &o.putMoneyIn,      &o.raisedFirstRound,
+                                                    &o.betsAndRaises,   &o.calls,
+                                                    &o.wentToShowdown,  &o.wonAtShowdown};
             for (std::size_t i = 0; i < fields.size(); ++i) {
                 *fields[i] = opponents.integer(static_cast<int>(i) + 1);
             }

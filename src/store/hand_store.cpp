@@ -89,8 +89,8 @@ struct HandStore::Statements {
           curve(db) {}
 
     bool ok() const {
-        return find.ok() && hand.ok() && seat.ok() && action.ok() && totals.ok() &&
-               opponent.ok() && curve.ok();
+        return find.ok() && hand.ok() && seat.ok() && action.ok() && totals.ok() && opponent.ok() &&
+               curve.ok();
     }
 
     Statement find;

@@ -43,10 +43,9 @@ void put32(std::string& bytes, std::int32_t value) {
 }
 
 std::int32_t get32(const unsigned char* at) {
-    const std::uint32_t bits = static_cast<std::uint32_t>(at[0]) |
-                               static_cast<std::uint32_t>(at[1]) << 8 |
-                               static_cast<std::uint32_t>(at[2]) << 16 |
-                               static_cast<std::uint32_t>(at[3]) << 24;
+    const std::uint32_t bits =
+        static_cast<std::uint32_t>(at[0]) | static_cast<std::uint32_t>(at[1]) << 8 |
+        static_cast<std::uint32_t>(at[2]) << 16 | static_cast<std::uint32_t>(at[3]) << 24;
     return static_cast<std::int32_t>(bits);
 }
 

@@ -57,7 +57,8 @@ TEST(HandTextRoundTrip, TheHeaderNamesTheKindOfOpponentsAndReadsBack) {
         {TableOpponents::Thinking, true,
          stakes + ", thinking opponents, new game) - 2026/12/27 20:15:03"},
         {TableOpponents::Thinking, false, stakes + ", thinking opponents) - 2026/12/27 20:15:03"},
-        {TableOpponents::Mixed, true, stakes + ", mixed opponents, new game) - 2026/12/27 20:15:03"},
+        {TableOpponents::Mixed, true,
+         stakes + ", mixed opponents, new game) - 2026/12/27 20:15:03"},
     };
     for (const auto& c : cases) {
         hand.opponents = c.opponents;

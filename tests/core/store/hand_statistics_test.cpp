@@ -276,7 +276,8 @@ std::vector<CurvePoint> curveOf(const std::vector<HandRecord>& stored,
     std::vector<CurvePoint> curve = {{0, 0}};
     for (const HandRecord& hand : dealt) {
         if (selection.matches(hand)) {
-            curve.push_back({curve.back().hand + 1, curve.back().value + netResult(hand, Seat::You)});
+            curve.push_back(
+                {curve.back().hand + 1, curve.back().value + netResult(hand, Seat::You)});
         }
     }
     return curve;
@@ -398,8 +399,7 @@ TEST(Schema, AVersionOneFileMovesOnAndKeepsEveryHandAsClassic) {
     thinking.opponents = TableOpponents::Thinking;
     thinking.number = 99;
     ASSERT_TRUE(store.store(thinking, handText(thinking))) << store.problem();
-    EXPECT_EQ(statistics.totals({{}, {}, {}, TableOpponents::Thinking}),
-              totalsOf({thinking}, {}));
+    EXPECT_EQ(statistics.totals({{}, {}, {}, TableOpponents::Thinking}), totalsOf({thinking}, {}));
     EXPECT_EQ(statistics.totals(classic), totalsOf(hands, {}));
 }
 
