@@ -4,6 +4,7 @@
 #include "store/schema.h"
 
 #include "store/net_curve.h"
+#include "store/opponent_play_reader.h"
 
 #include <array>
 #include <string>
@@ -189,34 +190,6 @@ INSERT INTO opponent_totals_v2
     FROM opponent_totals;
 DROP TABLE opponent_totals;
 ALTER TABLE opponent_totals_v2 RENAME TO opponent_totals;
--- The hands already stored tell how each opponent played them through their
--- seats and actions.
-UPDATE opponent_totals AS t
-SET dealt_in = f.dealt_in, put_money_in = f.put_money_in, raised_first = f.raised_first,
-    bets_raises = f.bets_raises, calls = f.calls, went_to_showdown = f.went_to_showdown,
-    won_at_showdown = f.won_at_showdown
-FROM (
-    SELECT h.variant, h.ante, h.small_bet, h.big_bet, coalesce(h.ai_level, '') AS ai_level,
-           h.opponents, s.seat, sum(s.dealt_in) AS dealt_in,
-           sum(coalesce(a.money, 0)) AS put_money_in, sum(coalesce(a.first, 0)) AS raised_first,
-           sum(coalesce(a.aggressive, 0)) AS bets_raises, sum(coalesce(a.calls, 0)) AS calls,
-           sum(h.ending = 'showdown' AND s.shown IS NOT NULL) AS went_to_showdown,
-           sum(h.ending = 'showdown' AND s.shown IS NOT NULL AND s.collected > 0)
-               AS won_at_showdown
-    FROM seats AS s
-    JOIN hands AS h ON h.id = s.hand
-    LEFT JOIN (
-        SELECT hand, seat, max(kind IN ('bet', 'raise', 'call')) AS money,
-               max(round = 1 AND kind IN ('bet', 'raise')) AS first,
-               sum(kind IN ('bet', 'raise')) AS aggressive, sum(kind = 'call') AS calls
-        FROM actions GROUP BY hand, seat
-    ) AS a ON a.hand = s.hand AND a.seat = s.seat
-    WHERE s.seat > 1
-    GROUP BY 1, 2, 3, 4, 5, 6, 7
-) AS f
-WHERE t.variant = f.variant AND t.ante = f.ante AND t.small_bet = f.small_bet
-      AND t.big_bet = f.big_bet AND t.ai_level = f.ai_level AND t.opponents = f.opponents
-      AND t.seat = f.seat;
 
 -- Your net result hand by hand, an hour of hands to a row, in the order they
 -- were dealt: what the chart of all hands draws, read without a pass over
@@ -232,10 +205,14 @@ CREATE TABLE net_curve (
 )sql",
 };
 
+bool toVersionTwo(Database& db) {
+    return OpponentPlayReader(db).run() && rebuildNetCurve(db);
+}
+
 // What a step needs beyond its SQL, run in the same transaction after it.
 inline constexpr std::array<bool (*)(Database&), kSchemaVersion> kAfterSteps = {
     nullptr,
-    rebuildNetCurve,
+    toVersionTwo,
 };
 
 int userVersion(Database& db) {
