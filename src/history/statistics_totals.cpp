@@ -60,10 +60,11 @@ std::string percentText(std::int64_t count, std::int64_t of) {
     return text += '%';
 }
 
-// Bets and raises per call to two places, "1.50"; "-" without a call.
+// Bets and raises per call to two places, "1.50"; without a call "∞" for an
+// opponent that only bet and raised, "-" for one that did neither.
 std::string ratioText(std::int64_t count, std::int64_t per) {
     if (per <= 0) {
-        return "-";
+        return count > 0 ? "\u221e" : "-";
     }
     const std::int64_t hundredths = (count * 100 + per / 2) / per;
     std::string text = std::to_string(hundredths / 100);

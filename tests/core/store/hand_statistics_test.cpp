@@ -247,6 +247,9 @@ TEST(Statistics, AScriptedSetOfHandsGivesTheFiguresWorkedOutByHand) {
                           {"Pinhead", "5", "0%", "0%", "-", "20%", "0%"},
                       }));
     EXPECT_EQ(opponentStyles(StatisticsTotals{})[0].putMoneyIn, "-");
+    StatisticsTotals onlyBets;
+    onlyBets.opponents[Seat::Geek].betsAndRaises = 2;
+    EXPECT_EQ(opponentStyles(onlyBets)[1].aggression, "\u221e");
 }
 
 TEST(Statistics, ALongCurveKeepsEachStretchsLowestAndHighest) {
