@@ -264,8 +264,13 @@ bool HandStore::store(const HandRecord& hand, std::string_view text) {
     }
     waiting_.push_back(StoredHand{hand, std::string(text), {}});
     // A file that cannot be written keeps nothing waiting: the day file has it.
-    if (!statements_ || (fault_ != DatabaseFault::None && fault_ != DatabaseFault::Locked)) {
+    // One locked while it was being opened, as when another copy of the game
+    // is moving it on to this version, keeps the hand for the next try.
+    if (fault_ != DatabaseFault::None && fault_ != DatabaseFault::Locked) {
         waiting_.clear();
+        return false;
+    }
+    if (!statements_) {
         return false;
     }
     if (storeAll(waiting_) < 0) {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <random>
 #include <string>
 #include <tuple>
@@ -404,6 +405,30 @@ TEST(Schema, AVersionOneFileMovesOnAndKeepsEveryHandAsClassic) {
     ASSERT_TRUE(store.store(thinking, handText(thinking))) << store.problem();
     EXPECT_EQ(statistics.totals({{}, {}, {}, TableOpponents::Thinking}), totalsOf({thinking}, {}));
     EXPECT_EQ(statistics.totals(classic), totalsOf(hands, {}));
+}
+
+// Another copy of the game moving the file on holds it for a while: a hand
+// that ends meanwhile waits, and goes in with the next one.
+TEST(Schema, AHandEndingWhileTheFileIsMovedOnWaitsForTheNext) {
+    TempFolder folder;
+    const std::string path = folder.file("hands.sqlite");
+    const std::vector<HandRecord> hands = scriptedRun();
+    writeVersionOne(path, {hands[0]});
+    std::optional<HandStore> store;
+    {
+        Database other(path, Database::Mode::ReadWrite);
+        ASSERT_TRUE(other.run("BEGIN IMMEDIATE"));
+        store.emplace(path);
+        EXPECT_EQ(store->fault(), DatabaseFault::Locked);
+        EXPECT_FALSE(store->store(hands[1], handText(hands[1])));
+        EXPECT_EQ(store->waiting(), 1u);
+        other.rollback();
+    }
+    EXPECT_TRUE(store->store(hands[2], handText(hands[2]))) << store->problem();
+    EXPECT_EQ(store->problem(), "");
+    EXPECT_EQ(
+        storedTexts(store->database()),
+        (std::vector<std::string>{handText(hands[0]), handText(hands[1]), handText(hands[2])}));
 }
 
 } // namespace
