@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <tuple>
+#include <utility>
 
 namespace trelvane {
 
@@ -83,17 +84,22 @@ CurveHand curveHandAt(const unsigned char* at) {
 
 NetCurve::NetCurve(Database& db)
     : find_(db, "SELECT last_at, last_number, last_id, hands FROM net_curve WHERE hour = ?1"),
-      append_(db, kPut), hour_(db, handsOfAnHour()), replace_(db, kPut) {}
+      append_(db, kPut), hour_(db, handsOfAnHour()),
+      order_(db, "SELECT id FROM hands INDEXED BY hands_by_time WHERE started_at > ?1 AND "
+                 "started_at < ?1 || ';' ORDER BY started_at, number, id"),
+      replace_(db, kPut) {}
 
 bool NetCurve::add(const Place& place, CurveHand hand) {
     const std::string hour(hourOf(place.startedAt));
     find_.bind(1, hour);
     std::string bytes;
+    Place last;
     bool inOrder = true;
     const bool there = find_.step();
     if (there) {
-        const auto last = std::make_tuple(find_.text(0), find_.integer(1), find_.integer(2));
-        inOrder = last < std::make_tuple(place.startedAt, place.number, place.id);
+        last = {find_.text(0), find_.integer(1), find_.integer(2)};
+        inOrder = std::tie(last.startedAt, last.number, last.id) <
+                  std::tie(place.startedAt, place.number, place.id);
         bytes = find_.blob(3);
     }
     const bool read = there || find_.done();
@@ -102,14 +108,39 @@ bool NetCurve::add(const Place& place, CurveHand hand) {
         return false;
     }
     // Day files read in while the game plays may bring hands of an earlier
-    // moment of the hour.
+    // moment of the hour: the hand goes where the order of the deal puts it.
     if (!inOrder) {
-        return rebuildHour(hour);
+        return insertEarlier(hour, std::move(bytes), last, place.id, hand);
     }
     appendCurveHand(bytes, hand);
     append_.bind(1, hour).bind(2, place.startedAt).bind(3, place.number).bind(4, place.id);
     append_.bindBlob(5, bytes.data(), bytes.size());
     return append_.execute();
+}
+
+bool NetCurve::insertEarlier(const std::string& hour, std::string bytes, const Place& last,
+                             std::int64_t id, CurveHand hand) {
+    order_.bind(1, hour);
+    std::size_t before = 0;
+    std::size_t hands = 0;
+    bool found = false;
+    while (order_.step()) {
+        found = found || order_.integer(0) == id;
+        before += !found;
+        ++hands;
+    }
+    const bool read = order_.done();
+    order_.reset();
+    // A row that does not hold the hour's other hands is worked out afresh.
+    if (!read || !found || bytes.size() != (hands - 1) * 8) {
+        return rebuildHour(hour);
+    }
+    std::string packed;
+    appendCurveHand(packed, hand);
+    bytes.insert(before * 8, packed);
+    replace_.bind(1, hour).bind(2, last.startedAt).bind(3, last.number).bind(4, last.id);
+    replace_.bindBlob(5, bytes.data(), bytes.size());
+    return replace_.execute();
 }
 
 bool NetCurve::rebuildHour(const std::string& hour) {

@@ -31,17 +31,22 @@ public:
 
     explicit NetCurve(Database& db);
 
-    bool ok() const { return find_.ok() && append_.ok() && hour_.ok() && replace_.ok(); }
+    bool ok() const {
+        return find_.ok() && append_.ok() && hour_.ok() && order_.ok() && replace_.ok();
+    }
     // Adds a hand just stored; a hand dealt before the last one of its hour
     // has that hour worked out again from the hands.
     bool add(const Place& place, CurveHand hand);
 
 private:
+    bool insertEarlier(const std::string& hour, std::string bytes, const Place& last,
+                       std::int64_t id, CurveHand hand);
     bool rebuildHour(const std::string& hour);
 
     Statement find_;
     Statement append_;
-    Statement hour_;
+    Statement hour_;  // the hour's hands with their totals rows, in order
+    Statement order_; // the hour's hands in order
     Statement replace_;
 };
 
