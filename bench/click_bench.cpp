@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     const bool before = mode == "odds-before";
     const bool overlap = mode == "odds-overlap";
     const bench::PrivateFolders folders;
-    configureApplication(app);
+    configureApplication();
     auto host = createMainWindow();
     if (!host) {
         return 1;

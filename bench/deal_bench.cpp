@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int clicks = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
     const bench::PrivateFolders folders;
-    configureApplication(app);
+    configureApplication();
 
     MemorySettings memory;
     IniSettingsStore file;

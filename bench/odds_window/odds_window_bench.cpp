@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int deals = argc > 1 ? std::max(1, std::atoi(argv[1])) : 300;
     const bench::PrivateFolders folders;
-    configureApplication(app);
+    configureApplication();
     const bool ok =
         timeDealToFigures("Deal to odds, hold'em against five", Variant::TexasHoldem, deals) &&
         timeDealToFigures("Deal to odds, stud against five", Variant::SevenCardStud, deals);

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int hands = argc > 1 ? std::max(1, std::atoi(argv[1])) : 6;
     const bench::PrivateFolders folders;
-    configureApplication(app);
+    configureApplication();
     auto host = createMainWindow();
     if (!host) {
         return 1;

@@ -3,23 +3,15 @@
 
 #include "display/sound_module.h"
 
-#include <chrono>
 #include <utility>
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEvent>
 #include <QLibrary>
-#include <QTimer>
-#include <QWidget>
 
 namespace trelvane {
 
 namespace {
-
-// Long enough for the window to settle on screen, far shorter than anyone
-// takes to reach for the first button.
-constexpr std::chrono::milliseconds kLoadDelay{200};
 
 constexpr const char* kModuleName = "trelvane_sounds";
 
@@ -42,18 +34,6 @@ void SoundModule::play(Sound sound, bool wait) {
     if (player_) {
         player_->play(sound, wait);
     }
-}
-
-void SoundModule::loadAfterFirstPaint(QWidget& window) {
-    window.installEventFilter(this);
-}
-
-bool SoundModule::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Paint) {
-        watched->removeEventFilter(this);
-        QTimer::singleShot(kLoadDelay, this, &SoundModule::load);
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 void SoundModule::load() {

@@ -84,6 +84,9 @@ void TableCanvas::paintBackground() {
 }
 
 void TableCanvas::paintCards() {
+    if (waitingForFirstPaint_) {
+        return;
+    }
     prepareTable();
     if (state_) {
         for (const PlacedCard& card : cardsToPaint(*state_)) {
@@ -94,6 +97,9 @@ void TableCanvas::paintCards() {
 }
 
 void TableCanvas::clearRegion(Region region) {
+    if (waitingForFirstPaint_) {
+        return;
+    }
     prepareTable();
     fillWithBrush(regionRect(region));
     showTable();
@@ -181,6 +187,7 @@ void TableCanvas::showTable() {
 }
 
 void TableCanvas::paintEvent(QPaintEvent* event) {
+    waitingForFirstPaint_ = false;
     if (!held_ || table_.isNull()) {
         const QScopedValueRollback painting(painting_, true);
         redraw();

@@ -58,6 +58,11 @@ public:
     void holdPicture(bool held) { held_ = held; }
     bool pictureHeld() const { return held_; }
 
+    // Until its first paint event the canvas draws nothing: that paint draws the
+    // whole table from the state anyway, so a window that deals before it is
+    // shown need not draw the deal twice, nor hold the picture before it shows.
+    void drawFromFirstPaint() { waitingForFirstPaint_ = true; }
+
     // The picture of the table as last drawn.
     const QImage& image() const { return table_; }
     qreal tableDevicePixelRatio() const;
@@ -84,6 +89,7 @@ private:
     QImage brush_;
     bool painting_ = false;
     bool held_ = false;
+    bool waitingForFirstPaint_ = false;
 };
 
 } // namespace trelvane

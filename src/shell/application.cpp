@@ -3,19 +3,29 @@
 
 #include "shell/application.h"
 
+#include "display/table_canvas.h"
+#include "shell/after_first_paint.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
 
 namespace trelvane {
 
-void configureApplication(QApplication& app) {
+void configureApplication() {
     QApplication::setApplicationName(QStringLiteral("trelvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Trelvane"));
     QApplication::setApplicationVersion(QStringLiteral(TRELVANE_VERSION));
     // The desktop matches the window to its .desktop file, and so to its icon.
     QApplication::setDesktopFileName(QStringLiteral(TRELVANE_APP_ID));
-    app.setWindowIcon(QIcon(QStringLiteral(":/trelvane/" TRELVANE_APP_ID ".svg")));
+}
+
+MainWindowHost::MainWindowHost() : window_(settings_, sounds_, random_) {
+    // Drawing the SVG icon for the window manager would hold up the window's
+    // first appearance, so the table is up before the icon is set.
+    runAfterFirstPaint(window_.canvas(), [] {
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/trelvane/" TRELVANE_APP_ID ".svg")));
+    });
 }
 
 std::unique_ptr<MainWindowHost> createMainWindow() {

@@ -10,20 +10,17 @@
 
 #include <memory>
 
-class QApplication;
-
 namespace trelvane {
 
 // Names the program so that its settings live in its own configuration folder.
-void configureApplication(QApplication& app);
+void configureApplication();
 
 // The main window together with what it needs from the desktop: the settings
-// file, the sounds and the clock-seeded generator.
+// file, the sounds and the clock-seeded generator. The sound module is loaded by
+// the first sound the game plays, so a game with every sound off never loads it.
 class MainWindowHost {
 public:
-    MainWindowHost() : window_(settings_, sounds_, random_) {
-        sounds_.loadAfterFirstPaint(window_);
-    }
+    MainWindowHost();
     TForm1& window() { return window_; }
     SoundModule& sounds() { return sounds_; }
 

@@ -10,7 +10,7 @@
 int main(int argc, char* argv[]) {
     trelvane::FontWarmUp fonts;
     QApplication app(argc, argv);
-    trelvane::configureApplication(app);
+    trelvane::configureApplication();
     fonts.wait();
     const auto host = trelvane::createMainWindow();
     if (!host) {

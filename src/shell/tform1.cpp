@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -66,6 +67,18 @@ void setTextColour(QWidget* widget, const QColor& colour) {
     }
     palette.setColor(QPalette::WindowText, colour);
     widget->setPalette(palette);
+}
+
+// The size QLabel::adjustSize gives a one-line label without frame, margin or
+// indent, from its font alone: the table's labels are sized without a polish
+// and a layout pass each.
+QSize labelSizeFor(const QLabel& label, const QString& text) {
+    const QFontMetrics metrics(label.font());
+    if (text.isEmpty()) {
+        return {metrics.averageCharWidth(), metrics.height()};
+    }
+    constexpr int kRoom = 2000; // wider and taller than any table text
+    return metrics.boundingRect(QRect(0, 0, kRoom, kRoom), Qt::AlignLeft, text).size();
 }
 
 QString qs(const std::string& text) {
@@ -126,6 +139,7 @@ void TForm1::buildTable() {
     table_->setObjectName(QStringLiteral("table"));
     table_->setFixedSize(kClientWidth, kClientHeight);
     table_->setTable(game_.state());
+    table_->drawFromFirstPaint();
     setCentralWidget(table_);
 
     for (const LabelLayout& design : kLabelLayout) {
@@ -135,7 +149,7 @@ void TForm1::buildTable() {
         widget->setFont(result ? tableFont(16, true) : tableFont(11, false));
         setTextColour(widget, result ? QColor(Qt::yellow) : QColor(Qt::white));
         widget->move(design.left, design.top);
-        widget->adjustSize();
+        widget->resize(labelSizeFor(*widget, widget->text()));
         labels_[static_cast<std::size_t>(design.label)] = widget;
     }
     for (const ButtonLayout& design : kButtonLayout) {
@@ -367,7 +381,7 @@ void TForm1::setLabelText(Label which, const std::string& text) {
         return;
     }
     widget->setText(shown);
-    widget->adjustSize();
+    widget->resize(labelSizeFor(*widget, shown));
 }
 
 void TForm1::setLabelColour(Label which, LabelColour colour) {

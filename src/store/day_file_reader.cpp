@@ -39,6 +39,16 @@ bool isDayFileName(const std::string& name) {
 
 } // namespace
 
+bool holdsDayFiles(const std::string& folder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (isDayFileName(entry.path().filename().string())) {
+            return true;
+        }
+    }
+    return false;
+}
+
 DayFileReader::DayFileReader(std::string folder, HandStore& store, const std::atomic<bool>& stop,
                              Report report)
     : folder_(std::move(folder)), store_(store), stop_(stop), report_(std::move(report)) {}

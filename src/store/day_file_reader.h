@@ -23,6 +23,9 @@ struct ReadInProgress {
     std::vector<std::string> unreadable;
 };
 
+// Whether `folder` holds any day file to read in; it opens no database.
+bool holdsDayFiles(const std::string& folder);
+
 // Reads every day file of `folder` (2026-12-20.txt, oldest first) into the
 // store, a few hundred hands to a transaction; a hand already stored is left
 // out, one that cannot be read back is named and skipped. No file is changed.

@@ -35,7 +35,7 @@ class BettingWindowTest : public QObject, private WindowFixture {
     }
 
 private slots:
-    void initTestCase() { configureApplication(*qApp); }
+    void initTestCase() { configureApplication(); }
     void init() {
         useFreshConfig();
         startShown();

@@ -35,7 +35,7 @@ private slots:
 int main(int argc, char* argv[]) {
     FontWarmUp fonts;
     QApplication app(argc, argv);
-    configureApplication(app);
+    configureApplication();
     fonts.wait();
     FontWarmUpTest test;
     return QTest::qExec(&test, argc, argv);

@@ -47,7 +47,7 @@ private:
     }
 
 private slots:
-    void initTestCase() { configureApplication(*qApp); }
+    void initTestCase() { configureApplication(); }
 
     void init() {
         config_ = std::make_unique<QTemporaryDir>();

@@ -32,7 +32,7 @@ class MainWindowTest : public QObject, protected WindowFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { configureApplication(*qApp); }
+    void initTestCase() { configureApplication(); }
 
     void init() { useFreshConfig(); }
     void cleanup() { closeWindow(); }

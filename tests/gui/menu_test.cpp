@@ -25,7 +25,7 @@ class MenuTest : public QObject, protected WindowFixture {
     }
 
 private slots:
-    void initTestCase() { configureApplication(*qApp); }
+    void initTestCase() { configureApplication(); }
     void init() { useFreshConfig(); }
     void cleanup() { closeWindow(); }
 

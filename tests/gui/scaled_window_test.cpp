@@ -46,7 +46,7 @@ private slots:
     void initTestCase() {
         QVERIFY(config_.isValid());
         qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
-        configureApplication(*qApp);
+        configureApplication();
         host_ = createMainWindow();
         QVERIFY(host_);
         host_->window().show();

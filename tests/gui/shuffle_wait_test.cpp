@@ -54,7 +54,7 @@ class ShuffleWaitTest : public QObject, private WindowFixture {
     }
 
 private slots:
-    void initTestCase() { configureApplication(*qApp); }
+    void initTestCase() { configureApplication(); }
     void init() { useFreshConfig(); }
 
     // At a pace the click itself does not wait: the shuffle plays, and holds

@@ -47,7 +47,7 @@ class WholeGameTest : public QObject, protected WindowFixture {
     }
 
 private slots:
-    void initTestCase() { configureApplication(*qApp); }
+    void initTestCase() { configureApplication(); }
     void init() { useFreshConfig(); }
     void cleanup() { closeWindow(); }
 

@@ -3,12 +3,20 @@
 
 #include "shell/settings/ini_settings_store.h"
 
+#include "shell/settings/ini_text.h"
+
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace trelvane {
@@ -22,19 +30,26 @@ constexpr const char* kShuffleKey = "Sound/shuffle";
 constexpr const char* kColorKey = "Background/Color";
 constexpr const char* kInitcashKey = "Cash/initcash";
 
+// The section and the name of a key written "Section/name".
+std::pair<std::string_view, std::string_view> sectionAndName(std::string_view key) {
+    const std::size_t slash = key.find('/');
+    return {key.substr(0, slash), key.substr(slash + 1)};
+}
+
 // A value that is missing or not a whole number reads as the key's default.
-int readInt(const QSettings& file, const char* key, int fallback) {
-    const QVariant stored = file.value(QLatin1String(key));
-    if (!stored.isValid()) {
+int readInt(const IniText& file, const char* key, int fallback) {
+    const auto [section, name] = sectionAndName(key);
+    const std::optional<std::string> stored = file.value(section, name);
+    if (!stored) {
         return fallback;
     }
     bool ok = false;
-    const int value = stored.toString().trimmed().toInt(&ok);
+    const int value = QByteArray::fromStdString(*stored).toInt(&ok);
     return ok ? value : fallback;
 }
 
 // Any number but 0 is on.
-bool readBool(const QSettings& file, const char* key, bool fallback) {
+bool readBool(const IniText& file, const char* key, bool fallback) {
     return readInt(file, key, fallback ? 1 : 0) != 0;
 }
 
@@ -45,10 +60,18 @@ int stored(bool on) {
 }
 
 // Whether the file holds every value in the very form a write would give it.
-bool holdsAlready(const QSettings& file, std::span<const StoredValue> values) {
+bool holdsAlready(const IniText& file, std::span<const StoredValue> values) {
     return std::all_of(values.begin(), values.end(), [&file](const StoredValue& v) {
-        return file.value(QLatin1String(v.key)).toString() == QString::number(v.value);
+        const auto [section, name] = sectionAndName(v.key);
+        return file.value(section, name) == std::to_string(v.value);
     });
+}
+
+// The file as it is now; a missing or unreadable file is an empty one.
+IniText contentsOf(const QString& filePath) {
+    QFile file(filePath);
+    const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return IniText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
 }
 
 // What the system would refuse: a file is replaced through its folder.
@@ -67,7 +90,7 @@ QString IniSettingsStore::defaultFilePath() {
 }
 
 Settings IniSettingsStore::read() {
-    const QSettings file(filePath_, QSettings::IniFormat);
+    const IniText file = contentsOf(filePath_);
     const Settings defaults;
     return Settings{
         .soundCardflip = readBool(file, kCardflipKey, defaults.soundCardflip),
@@ -104,15 +127,22 @@ void IniSettingsStore::writeValues(std::span<const StoredValue> values) {
     if (!QDir().mkpath(QFileInfo(filePath_).absolutePath())) {
         throw SettingsWriteError(kSettingsFileName);
     }
-    QSettings file(filePath_, QSettings::IniFormat);
+    IniText file = contentsOf(filePath_);
     if (holdsAlready(file, values) && writable(filePath_)) {
         return;
     }
     for (const StoredValue& v : values) {
-        file.setValue(QLatin1String(v.key), v.value);
+        const auto [section, name] = sectionAndName(v.key);
+        file.setValue(section, name, std::to_string(v.value));
     }
-    file.sync();
-    if (file.status() != QSettings::NoError) {
+    // The whole file goes to a new file that replaces the old one once it is
+    // on the disk: one wait for the disk, and a crash leaves either file whole.
+    const std::string text = file.text();
+    QSaveFile saved(filePath_);
+    if (!saved.open(QIODevice::WriteOnly) ||
+        saved.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size()) ||
+        !saved.commit()) {
         throw SettingsWriteError(kSettingsFileName);
     }
 }

@@ -43,6 +43,11 @@ HandDatabase::~HandDatabase() {
 HandStore& HandDatabase::store() {
     if (!store_) {
         store_ = std::make_unique<HandStore>(path_.toStdString());
+        // Hands of this run go to the database as to the day files, so with no
+        // day files before it there is nothing left to read in.
+        if (nothingToReadIn_ && store_->needsReadIn()) {
+            store_->markReadIn();
+        }
     }
     return *store_;
 }
@@ -73,6 +78,12 @@ void HandDatabase::handEnded(const HandRecord& hand, const std::string& text) {
 // thread as queued calls, which end with this object.
 void HandDatabase::startReadIn() {
     if (reader_.joinable()) {
+        return;
+    }
+    // Most starts find no day files from before the database: then SQLite
+    // waits for the first hand to end, or for the Statistics window.
+    if (!holdsDayFiles(dayFolder_.toStdString())) {
+        nothingToReadIn_ = true;
         return;
     }
     stopReading_ = false;
@@ -129,6 +140,7 @@ bool HandDatabase::startAfresh() {
     }
     readInProblem_.clear();
     unreadable_.clear();
+    nothingToReadIn_ = false; // the new database reads in every day file there is
     store();
     startReadIn();
     emit statusChanged();

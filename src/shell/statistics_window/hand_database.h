@@ -70,6 +70,8 @@ private:
     std::unique_ptr<HandStore> store_;
     std::thread reader_;
     std::atomic<bool> stopReading_ = false;
+    // The day folder held no day files when the reading-in was to start.
+    bool nothingToReadIn_ = false;
     QStringList unreadable_;
     QString readInLine_;
     QString readInProblem_;

@@ -16,21 +16,15 @@ private:
     const QStringList built_ = {QStringLiteral(TRELVANE_SOUND_MODULE)};
 
 private slots:
-    void theModuleIsLoadedOnlyAfterTheWindowHasPainted() {
+    // A game whose sounds are all off never needs Qt Multimedia: the window
+    // coming up loads nothing, the first sound loads the module.
+    void theModuleIsLoadedByTheFirstSound() {
         SoundModule sounds(built_);
         QWidget window;
-        sounds.loadAfterFirstPaint(window);
-        QCoreApplication::processEvents();
-        QVERIFY(!sounds.isLoaded());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY(sounds.isLoaded());
-    }
-
-    void aSoundBeforeThatLoadsItAtOnce() {
-        SoundModule sounds(built_);
-        QWidget window;
-        sounds.loadAfterFirstPaint(window);
+        QTest::qWait(50);
+        QVERIFY(!sounds.isLoaded());
         sounds.play(Sound::button, false);
         QVERIFY(sounds.isLoaded());
     }

@@ -80,7 +80,7 @@ private:
     QStringList tableShows() { return side_window::tableShows(window()); }
 
 private slots:
-    void initTestCase() { configureApplication(*qApp); }
+    void initTestCase() { configureApplication(); }
 
     void init() { folders_.renew(); }
     void cleanup() { run_.reset(); }

@@ -127,7 +127,7 @@ private:
     }
 
 private slots:
-    void initTestCase() { configureApplication(*qApp); }
+    void initTestCase() { configureApplication(); }
 
     void init() { folders_.renew(); }
     void cleanup() { run_.reset(); }

@@ -4,9 +4,8 @@
 #include "shell/pace/pace_steps.h"
 
 #include <cstddef>
-#include <vector>
-
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace trelvane;
 

@@ -130,7 +130,7 @@ class PaceWindowTest : public QObject, protected WindowFixture {
     }
 
 private slots:
-    void initTestCase() { configureApplication(*qApp); }
+    void initTestCase() { configureApplication(); }
     void init() { useFreshConfig(); }
     void cleanup() { closeWindow(); }
 

@@ -96,6 +96,41 @@ private slots:
         QCOMPARE(file.value("Background/Color").toString(), QStringLiteral("3"));
     }
 
+    // A new file holds the six keys as the game lists them, section by section.
+    void aNewFileHoldsTheSixKeysInTheirOrder() {
+        IniSettingsStore settings(path());
+        settings.write(Settings{});
+        QCOMPARE(contents(), QByteArray("[Sound]\ncardflip=1\nbutton=1\nraise=1\nshuffle=0\n\n"
+                                        "[Background]\nColor=0\n\n[Cash]\ninitcash=300\n"));
+        QVERIFY(!QFile::exists(path() + ".lock"));
+    }
+
+    // The game rewrites only its own lines: whatever else a player or another
+    // program put in the file reads as before, and the game's values as written.
+    void filesOfOtherShapesKeepWhatTheGameDoesNotOwn_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("Windows line ends")
+            << QByteArray("[Sound]\r\ncardflip=0\r\n[Player]\r\nname=Alice\r\n");
+        QTest::newRow("no end to the last line") << QByteArray("[Player]\nname=Alice");
+        QTest::newRow("a section twice")
+            << QByteArray("[Sound]\nraise=0\n[Player]\nname=Alice\n[Sound]\nraise=0\n");
+        QTest::newRow("the game's key names in another section")
+            << QByteArray("[Player]\nname=Alice\ncardflip=7\nColor=9\n");
+        QTest::newRow("a section without keys, then others")
+            << QByteArray("[Cash]\n\n[Player]\nname=Alice\n");
+    }
+    void filesOfOtherShapesKeepWhatTheGameDoesNotOwn() {
+        QFETCH(QByteArray, stored);
+        store(stored);
+        const QStringList othersBefore = otherValues();
+        IniSettingsStore settings(path());
+        settings.write(kKeptSettings);
+        QCOMPARE(settings.read(), kKeptSettings);
+        QCOMPARE(otherValues(), othersBefore);
+        settings.write(kKeptSettings); // and it now holds them all
+        QCOMPARE(settings.read(), kKeptSettings);
+    }
+
     void aBackgroundAloneIsWrittenWhenItChanged() {
         store(kHandKept);
         IniSettingsStore settings(path());
@@ -133,6 +168,21 @@ private:
         QFile file(path());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(text);
+    }
+
+    // Every key of the file but the game's six, with its value.
+    QStringList otherValues() const {
+        static const QStringList kGameKeys = {"Sound/cardflip",   "Sound/button",
+                                              "Sound/raise",      "Sound/shuffle",
+                                              "Background/Color", "Cash/initcash"};
+        const QSettings file(path(), QSettings::IniFormat);
+        QStringList values;
+        for (const QString& key : file.allKeys()) {
+            if (!kGameKeys.contains(key)) {
+                values << key + "=" + file.value(key).toString();
+            }
+        }
+        return values;
     }
 
     QByteArray contents() const {

@@ -104,7 +104,7 @@ private:
     QStringList tableShows() { return side_window::tableShows(window()); }
 
 private slots:
-    void initTestCase() { configureApplication(*qApp); }
+    void initTestCase() { configureApplication(); }
 
     void init() { folders_.renew(); }
     void cleanup() { run_.reset(); }
@@ -276,6 +276,19 @@ private slots:
         const QString day = window().handFiles().fileFor(window().history().hands().back());
         QVERIFY(readAll(day).endsWith(
             QByteArray::fromStdString(handText(window().history().hands().back()))));
+    }
+
+    // With no day files from before it, nothing opens the database until a
+    // hand ends.
+    void withoutDayFilesTheDatabaseWaitsForTheFirstHand() {
+        start();
+        window().handDatabase().startReadIn();
+        window().handDatabase().waitForReadIn();
+        QVERIFY(!QFile::exists(databasePath()));
+        playToTheEnd();
+        QVERIFY(QFile::exists(databasePath()));
+        openStatistics();
+        QCOMPARE(statistics()->allHandsLines().front(), QStringLiteral("Hands played: 1"));
     }
 
     // Day files from before the database are read in a moment after the
