@@ -122,9 +122,10 @@ INSERT INTO meta VALUES ('read_in', 'pending');
 -- 'mixed' for a table of both kinds. Every hand before this version had the
 -- classic ones.
 ALTER TABLE hands ADD COLUMN opponents TEXT NOT NULL DEFAULT 'classic';
+-- The net curve keeps the order of the deal itself: the index only finds the
+-- hands of an hour, and is the cheaper to keep up.
 DROP INDEX hands_by_time;
-CREATE INDEX hands_by_time ON hands (started_at, number, net, variant, ante, small_bet, big_bet,
-                                     ai_level, opponents);
+CREATE INDEX hands_by_time ON hands (started_at, number);
 
 -- The totals gain the kind of opponents in their key, and a number of their
 -- own that the net curve names them by.
