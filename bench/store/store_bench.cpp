@@ -11,6 +11,7 @@
 #include "store/hand_store.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -132,22 +133,38 @@ const std::string& millionHands() {
     static TempFolder folder;
     static const std::string path = [] {
         const std::string file = folder.file("hands.sqlite");
-        const std::vector<HandRecord> sample(samples().begin(), samples().begin() + 977);
+        std::vector<HandRecord> sample(samples().begin(), samples().begin() + 977);
+        // A player who has played both kinds of opponents, and a few mixed
+        // tables from the match tool.
+        for (std::size_t i = 0; i < sample.size(); ++i) {
+            sample[i].opponents = i % 2 == 0   ? TableOpponents::Classic
+                                  : i % 7 == 1 ? TableOpponents::Mixed
+                                               : TableOpponents::Thinking;
+        }
         bench::fillDatabase(file, sample, 1'000'000);
         return file;
     }();
     return path;
 }
 
-// Every figure of the "All hands" column and the chart, as the window asks
-// for them: its own connection, the totals and the curve, for every hand and
-// for one variant, limit and AI level.
+// The choices measured: every hand, one variant, limit and AI level, and
+// the thinking opponents alone.
+const std::array<HandSelection, 4> kChoices = {
+    HandSelection{},
+    HandSelection{Variant::TexasHoldem, Stakes{2, 4, 8}, 70},
+    HandSelection{{}, {}, {}, TableOpponents::Thinking},
+    HandSelection{Variant::SevenCardStud, {}, {}, TableOpponents::Mixed},
+};
+const std::array<const char*, 4> kChoiceNames = {"all hands", "hold'em, $2/$4/$8, Expert",
+                                                 "thinking opponents", "stud, mixed opponents"};
+
+// Every figure of the "All hands" column, the opponents' play among them,
+// and the chart, as the window asks for them: its own connection, the totals
+// and the curve.
 void everyFigure(benchmark::State& state) {
     const std::string& path = millionHands();
-    HandSelection selection;
-    if (state.range(0) == 1) {
-        selection = {Variant::TexasHoldem, Stakes{2, 4, 8}, 70};
-    }
+    const auto choice = static_cast<std::size_t>(state.range(0));
+    const HandSelection selection = kChoices[choice];
     std::int64_t hands = 0;
     for (auto _ : state) {
         HandStatistics statistics(path);
@@ -157,19 +174,69 @@ void everyFigure(benchmark::State& state) {
         benchmark::DoNotOptimize(curve.data());
     }
     state.counters["hands"] = static_cast<double>(hands);
-    state.SetLabel(state.range(0) == 0 ? "all hands" : "hold'em, $2/$4/$8, Expert");
+    state.SetLabel(kChoiceNames[choice]);
 }
-BENCHMARK(everyFigure)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(everyFigure)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
-// The totals alone, without the curve.
+// The totals alone, the opponents' play among them, without the curve.
 void totalsOnly(benchmark::State& state) {
     const std::string& path = millionHands();
+    const auto choice = static_cast<std::size_t>(state.range(0));
     for (auto _ : state) {
         HandStatistics statistics(path);
-        benchmark::DoNotOptimize(statistics.totals({}));
+        benchmark::DoNotOptimize(statistics.totals(kChoices[choice]));
+    }
+    state.SetLabel(kChoiceNames[choice]);
+}
+BENCHMARK(totalsOnly)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// The curve of every hand as a pass over all of them reads it.
+std::vector<CurvePoint> curveOfEveryHand(const std::string& path) {
+    Database db(path, Database::Mode::ReadOnly);
+    Statement nets(db, "SELECT net FROM hands ORDER BY started_at, number, id");
+    std::vector<CurvePoint> curve = {{0, 0}};
+    while (nets.step()) {
+        curve.push_back({curve.back().hand + 1, curve.back().value + nets.integer(0)});
+    }
+    return thinned(curve, 2000);
+}
+
+// The curve alone; over every hand, whether it is the one a pass over the
+// hands gives.
+void curveOnly(benchmark::State& state) {
+    const std::string& path = millionHands();
+    const auto choice = static_cast<std::size_t>(state.range(0));
+    std::vector<CurvePoint> curve;
+    for (auto _ : state) {
+        HandStatistics statistics(path);
+        curve = statistics.netCurve(kChoices[choice], 2000);
+        benchmark::DoNotOptimize(curve.data());
+    }
+    if (choice == 0) {
+        state.counters["same_as_a_pass"] = curve == curveOfEveryHand(path);
+    }
+    state.SetLabel(kChoiceNames[choice]);
+}
+BENCHMARK(curveOnly)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// A database of version 1 with a million hands moved on to version 2: the
+// one wait of a player who kept every hand, once.
+void migrateMillion(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        TempFolder folder;
+        const std::string file = folder.file("hands.sqlite");
+        fs::copy_file(millionHands(), file);
+        {
+            Database db(file, Database::Mode::ReadWrite);
+            bench::backToVersionOne(db);
+        }
+        state.ResumeTiming();
+        HandStore store(file);
+        benchmark::DoNotOptimize(store.problem().size());
     }
 }
-BENCHMARK(totalsOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(migrateMillion)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Day files of 10,000 hands read into a new database, as the first start of
 // this version does in the background.

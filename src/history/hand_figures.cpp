@@ -35,6 +35,29 @@ void countAnswers(const HandRecord& hand, HandFigures& figures) {
     }
 }
 
+// How each opponent played, from its own actions and what the showdown showed.
+void countOwnPlay(const HandRecord& hand, HandFigures& figures) {
+    for (const Street& street : hand.streets) {
+        for (const RecordedAction& action : street.actions) {
+            if (action.seat == Seat::You) {
+                continue;
+            }
+            OpponentFigures& o = figures.opponents[action.seat];
+            o.putMoneyIn = o.putMoneyIn || isMoney(action.kind);
+            o.raisedFirstRound =
+                o.raisedFirstRound || (street.round == 1 && isAggression(action.kind));
+            o.betsAndRaises += isAggression(action.kind);
+            o.calls += action.kind == ActionKind::Call;
+        }
+    }
+    for (Seat seat : kOpponents) {
+        OpponentFigures& o = figures.opponents[seat];
+        o.dealtIn = hand.dealtIn[seat];
+        o.wentToShowdown = hand.ending == HandEnding::Showdown && shownHandOf(hand, seat);
+        o.wonAtShowdown = o.wentToShowdown && hand.collected[seat] > 0;
+    }
+}
+
 void countShowdowns(const HandRecord& hand, HandFigures& figures) {
     if (hand.ending != HandEnding::Showdown || !shownHandOf(hand, Seat::You)) {
         return;
@@ -78,13 +101,14 @@ HandFigures handFigures(const HandRecord& hand) {
     }
     countAnswers(hand, f);
     countShowdowns(hand, f);
+    countOwnPlay(hand, f);
     return f;
 }
 
 bool HandSelection::matches(const HandRecord& hand) const {
     return (!variant || *variant == hand.variant) &&
            (!stakes || *stakes == Stakes{hand.ante, hand.smallBet, hand.bigBet}) &&
-           (!aiLevel || *aiLevel == hand.aiLevel);
+           (!aiLevel || *aiLevel == hand.aiLevel) && (!opponents || *opponents == hand.opponents);
 }
 
 } // namespace trelvane

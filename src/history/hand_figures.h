@@ -20,6 +20,14 @@ struct OpponentFigures {
     bool youWon = false;          // of that showdown: the human alone was paid
     bool itWon = false;           // the opponent alone was paid
     bool split = false;           // both were paid
+    // How the opponent itself played the hand, whoever it played against.
+    bool dealtIn = false;
+    bool putMoneyIn = false;       // a bet, raise or call: more than the ante
+    bool raisedFirstRound = false; // a bet or raise in the first betting round
+    int betsAndRaises = 0;
+    int calls = 0;
+    bool wentToShowdown = false; // showed its cards at the showdown
+    bool wonAtShowdown = false;  // and was paid there, a share of a split pot too
 
     bool operator==(const OpponentFigures&) const = default;
 };
@@ -40,11 +48,13 @@ struct HandFigures {
 
 HandFigures handFigures(const HandRecord& hand);
 
-// The hands a figure is taken over: any variant, limit and AI level, or one.
+// The hands a figure is taken over: any variant, limit, AI level and kind of
+// opponents, or one.
 struct HandSelection {
     std::optional<Variant> variant;
     std::optional<Stakes> stakes;
     std::optional<int> aiLevel; // 0 picks the hands whose level is not known
+    std::optional<TableOpponents> opponents = std::nullopt;
 
     bool matches(const HandRecord& hand) const;
     bool operator==(const HandSelection&) const = default;

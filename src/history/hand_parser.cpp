@@ -200,6 +200,13 @@ private:
             }
             line.remove_prefix(end);
         }
+        // Classic when the header says nothing of them, as older texts never do.
+        for (std::size_t kind = 1; kind < kOpponentsWords.size(); ++kind) {
+            if (take(line, kOpponentsWords[kind])) {
+                hand_.opponents = static_cast<TableOpponents>(kind);
+                break;
+            }
+        }
         hand_.firstOfGame = take(line, ", new game");
         return take(line, ") - ") && takeDate(line, hand_.dealtAt) && line.empty();
     }

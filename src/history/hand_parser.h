@@ -12,9 +12,10 @@
 namespace trelvane {
 
 // Reads a finished hand back from the text the history writes (handText), in
-// its present form or the older one without the AI level and the summary's
-// line per seat. Empty when the text is not a whole, sound hand: an impossible
-// date, a missing line, an unknown seat or card, amounts that do not add up.
+// its present form or the older ones without the opponents' kind (classic),
+// the AI level or the summary's line per seat. Empty when the text is not a
+// whole, sound hand: an impossible date, a missing line, an unknown seat or
+// card, amounts that do not add up.
 std::optional<HandRecord> parseHandText(std::string_view text);
 
 // The hands of a day file, each from its first line up to the next hand.

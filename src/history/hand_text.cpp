@@ -70,8 +70,8 @@ private:
 
     static std::string name(Seat seat) { return std::string(kSeatNames[seat]); }
 
-    // The stakes, then the AI level when it is known and whether a new game
-    // began with the hand.
+    // The stakes, then the AI level when it is known, who the opponents were
+    // and whether a new game began with the hand.
     void header() {
         std::string title = std::string(kHandStart) + std::to_string(hand_.number) + ": " +
                             std::string(kVariantNames[static_cast<std::size_t>(hand_.variant)]) +
@@ -82,6 +82,7 @@ private:
             title += ", AI level ";
             title += level;
         }
+        title += kOpponentsWords[static_cast<std::size_t>(hand_.opponents)];
         if (hand_.firstOfGame) {
             title += ", new game";
         }

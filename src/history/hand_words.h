@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "table/opponent_kind.h"
 #include "table/seat.h"
 
 #include <array>
@@ -24,6 +25,11 @@ inline constexpr PerSeat<std::string_view> kSeatNames = {
 // By Variant.
 inline constexpr std::array<std::string_view, 2> kVariantNames = {"Hold'em Limit",
                                                                   "7 Card Stud Limit"};
+
+// What the header says of the opponents, by TableOpponents: nothing of the
+// classic ones, which every older text had.
+inline constexpr std::array<std::string_view, 3> kOpponentsWords = {"", ", thinking opponents",
+                                                                    ", mixed opponents"};
 
 // Texas hold'em's streets by betting round; the first names no cards.
 inline constexpr std::array<std::string_view, 5> kHoldemStreets = {"", "HOLE CARDS", "FLOP", "TURN",

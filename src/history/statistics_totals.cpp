@@ -51,6 +51,28 @@ std::string hundredthsText(std::int64_t hundredths) {
     return text;
 }
 
+// "40%", or "-" of none.
+std::string percentText(std::int64_t count, std::int64_t of) {
+    if (of <= 0) {
+        return "-";
+    }
+    std::string text = std::to_string((count * 100 + of / 2) / of);
+    return text += '%';
+}
+
+// Bets and raises per call to two places, "1.50"; without a call "∞" for an
+// opponent that only bet and raised, "-" for one that did neither.
+std::string ratioText(std::int64_t count, std::int64_t per) {
+    if (per <= 0) {
+        return count > 0 ? "\u221e" : "-";
+    }
+    const std::int64_t hundredths = (count * 100 + per / 2) / per;
+    std::string text = std::to_string(hundredths / 100);
+    text += '.';
+    text += hundredths % 100 < 10 ? "0" : "";
+    return text += std::to_string(hundredths % 100);
+}
+
 } // namespace
 
 std::int64_t bigBetHundredths(int net, int bigBet) {
@@ -82,6 +104,13 @@ void StatisticsTotals::add(const HandRecord& hand, const HandFigures& f) {
         t.youWon += o.youWon;
         t.itWon += o.itWon;
         t.split += o.split;
+        t.dealtIn += o.dealtIn;
+        t.putMoneyIn += o.putMoneyIn;
+        t.raisedFirstRound += o.raisedFirstRound;
+        t.betsAndRaises += o.betsAndRaises;
+        t.calls += o.calls;
+        t.wentToShowdown += o.wentToShowdown;
+        t.wonAtShowdown += o.wonAtShowdown;
     }
 }
 
@@ -131,6 +160,19 @@ std::vector<StatisticsLine> statisticsLines(const StatisticsTotals& t) {
         lines.push_back({std::string(kSeatNames[seat]), value});
     }
     return lines;
+}
+
+std::vector<OpponentStyle> opponentStyles(const StatisticsTotals& t) {
+    std::vector<OpponentStyle> styles;
+    for (Seat seat : kOpponents) {
+        const OpponentTotals& o = t.opponents[seat];
+        styles.push_back(
+            {std::string(kSeatNames[seat]), std::to_string(o.dealtIn),
+             percentText(o.putMoneyIn, o.dealtIn), percentText(o.raisedFirstRound, o.dealtIn),
+             ratioText(o.betsAndRaises, o.calls), percentText(o.wentToShowdown, o.dealtIn),
+             percentText(o.wonAtShowdown, o.wentToShowdown)});
+    }
+    return styles;
 }
 
 } // namespace trelvane

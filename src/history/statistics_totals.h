@@ -19,6 +19,14 @@ struct OpponentTotals {
     std::int64_t youWon = 0;
     std::int64_t itWon = 0;
     std::int64_t split = 0;
+    // How it played, over the hands it was dealt in.
+    std::int64_t dealtIn = 0;
+    std::int64_t putMoneyIn = 0;
+    std::int64_t raisedFirstRound = 0;
+    std::int64_t betsAndRaises = 0;
+    std::int64_t calls = 0;
+    std::int64_t wentToShowdown = 0;
+    std::int64_t wonAtShowdown = 0;
 
     bool operator==(const OpponentTotals&) const = default;
 };
@@ -57,5 +65,20 @@ struct StatisticsLine {
 
 // Every figure in order, the human's first, then a line per opponent.
 std::vector<StatisticsLine> statisticsLines(const StatisticsTotals& totals);
+
+// How one opponent plays, as the window's table of them reads: how often it
+// put money in beyond the ante, raised in the first round, its bets and
+// raises per call, how often it went to the showdown and won there.
+struct OpponentStyle {
+    std::string name;
+    std::string hands;
+    std::string putMoneyIn;
+    std::string raisedFirstRound;
+    std::string aggression;
+    std::string wentToShowdown;
+    std::string wonAtShowdown;
+};
+
+std::vector<OpponentStyle> opponentStyles(const StatisticsTotals& totals);
 
 } // namespace trelvane

@@ -127,6 +127,11 @@ Statement& Statement::bind(int index, std::string_view text) {
     return *this;
 }
 
+Statement& Statement::bindBlob(int index, const void* bytes, std::size_t size) {
+    sqlite3_bind_blob64(stmt_, index, bytes, size, SQLITE_TRANSIENT);
+    return *this;
+}
+
 Statement& Statement::bindNull(int index) {
     sqlite3_bind_null(stmt_, index);
     return *this;
@@ -169,6 +174,20 @@ std::string Statement::text(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
     return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)))
                 : std::string();
+}
+
+const unsigned char* Statement::blobData(int column) const {
+    return static_cast<const unsigned char*>(sqlite3_column_blob(stmt_, column));
+}
+
+std::size_t Statement::blobSize(int column) const {
+    return static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column));
+}
+
+std::string Statement::blob(int column) const {
+    const unsigned char* bytes = blobData(column);
+    return bytes ? std::string(reinterpret_cast<const char*>(bytes), blobSize(column))
+                 : std::string();
 }
 
 bool Statement::isNull(int column) const {

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -69,6 +70,7 @@ public:
     // Without it a literal would be bound as a bool.
     Statement& bind(int index, const char* text) { return bind(index, std::string_view(text)); }
     Statement& bindNull(int index);
+    Statement& bindBlob(int index, const void* bytes, std::size_t size);
     // True while there is a row; false at the end or on failure (see done()).
     bool step();
     // Runs a statement without rows; false on failure.
@@ -79,6 +81,10 @@ public:
 
     std::int64_t integer(int column) const;
     std::string text(int column) const;
+    std::string blob(int column) const;
+    // The column's bytes, valid until the next step.
+    const unsigned char* blobData(int column) const;
+    std::size_t blobSize(int column) const;
     bool isNull(int column) const;
 
 private:

@@ -4,6 +4,7 @@
 #include "store/hand_statistics.h"
 
 #include "history/hand_text.h"
+#include "store/net_curve.h"
 #include "store/schema.h"
 
 #include <algorithm>
@@ -12,12 +13,12 @@ namespace trelvane {
 
 namespace {
 
-// Every figure takes the same three choices: ?1 the variant, ?2 to ?4 the
-// limit, ?5 the AI level ('' for hands whose level is not known: NULL in
-// `hands`, '' in the totals); a NULL choice takes every hand.
+// Every figure takes the same four choices: ?1 the variant, ?2 to ?4 the
+// limit, ?5 the AI level ('' for hands whose level is not known), ?6 the kind
+// of opponents; a NULL choice takes every hand.
 inline constexpr const char* kSelection =
     " WHERE (?1 IS NULL OR variant = ?1) AND (?2 IS NULL OR (ante = ?2 AND small_bet = ?3 AND "
-    "big_bet = ?4)) AND (?5 IS NULL OR coalesce(ai_level, '') = ?5)";
+    "big_bet = ?4)) AND (?5 IS NULL OR ai_level = ?5) AND (?6 IS NULL OR opponents = ?6)";
 
 std::string selecting(const char* head, const char* tail = "") {
     std::string sql = head;
@@ -64,6 +65,9 @@ void HandStatistics::bindSelection(Statement& statement, const HandSelection& s)
     if (s.aiLevel) {
         statement.bind(5, aiLevelName(*s.aiLevel));
     }
+    if (s.opponents) {
+        statement.bind(6, opponentsKey(*s.opponents));
+    }
 }
 
 std::optional<StatisticsTotals> HandStatistics::totals(const HandSelection& selection) {
@@ -95,8 +99,10 @@ std::optional<StatisticsTotals> HandStatistics::totals(const HandSelection& sele
         }
         Statement opponents(
             db_, selecting("SELECT seat, sum(hands), sum(faced_your_bet), sum(folded_to_you), "
-                           "sum(showdowns), sum(you_won), sum(it_won), sum(split) "
-                           "FROM opponent_totals",
+                           "sum(showdowns), sum(you_won), sum(it_won), sum(split), "
+                           "sum(dealt_in), sum(put_money_in), sum(raised_first), "
+                           "sum(bets_raises), sum(calls), sum(went_to_showdown), "
+                           "sum(won_at_showdown) FROM opponent_totals",
                            " GROUP BY seat"));
         bindSelection(opponents, selection);
         while (ok && opponents.step()) {
@@ -105,9 +111,13 @@ std::optional<StatisticsTotals> HandStatistics::totals(const HandSelection& sele
                 continue;
             }
             OpponentTotals& o = t.opponents[static_cast<std::size_t>(seat)];
-            std::array<std::int64_t*, 7> fields = {
-                &o.hands, &o.facedYourBet, &o.foldedToYourBet, &o.showdowns, &o.youWon,
-                &o.itWon, &o.split};
+            std::array<std::int64_t*, 14> fields = {&o.hands,           &o.facedYourBet,
+                                                    &o.foldedToYourBet, &o.showdowns,
+                                                    &o.youWon,          &o.itWon,
+                                                    &o.split,           &o.dealtIn,
+                                                    &o.putMoneyIn,      &o.raisedFirstRound,
+                                                    &o.betsAndRaises,   &o.calls,
+                                                    &o.wentToShowdown,  &o.wonAtShowdown};
             for (std::size_t i = 0; i < fields.size(); ++i) {
                 *fields[i] = opponents.integer(static_cast<int>(i) + 1);
             }
@@ -121,26 +131,48 @@ std::optional<StatisticsTotals> HandStatistics::totals(const HandSelection& sele
     return ok ? std::optional(t) : std::nullopt;
 }
 
+// The totals rows of the chosen hands, then every hand of the curve in the
+// order they were dealt, an hour to a row, in one read transaction.
 std::vector<CurvePoint> HandStatistics::netCurve(const HandSelection& selection, std::size_t most) {
     std::vector<CurvePoint> curve;
     if (!db_.isOpen()) {
         return curve;
     }
-    Statement nets(db_, selecting("SELECT net FROM hands INDEXED BY hands_by_time",
-                                  " ORDER BY started_at, number, id"));
-    bindSelection(nets, selection);
+    if (!db_.run("BEGIN")) {
+        fail();
+        return curve;
+    }
+    std::vector<bool> chosen;
+    Statement rows(db_, selecting("SELECT id FROM totals"));
+    bindSelection(rows, selection);
+    while (rows.step()) {
+        const auto id = static_cast<std::size_t>(std::max<std::int64_t>(rows.integer(0), 0));
+        chosen.resize(std::max(chosen.size(), id + 1));
+        chosen[id] = true;
+    }
+    Statement hours(db_, "SELECT hands FROM net_curve ORDER BY hour");
+    bool ok = rows.done();
     std::int64_t total = 0;
     std::int64_t hand = 0;
     curve.push_back({0, 0});
-    while (nets.step()) {
-        total += nets.integer(0);
-        curve.push_back({++hand, total});
+    while (ok && !chosen.empty() && hours.step()) {
+        const unsigned char* at = hours.blobData(0);
+        const std::size_t size = hours.blobSize(0);
+        for (std::size_t i = 0; i + 8 <= size; i += 8) {
+            const CurveHand h = curveHandAt(at + i);
+            if (h.totals >= 0 && static_cast<std::size_t>(h.totals) < chosen.size() &&
+                chosen[static_cast<std::size_t>(h.totals)]) {
+                total += h.net;
+                curve.push_back({++hand, total});
+            }
+        }
     }
-    if (!nets.done()) {
+    ok = ok && (chosen.empty() || hours.done());
+    if (!ok) {
         fail();
-        return {};
     }
-    return thinned(curve, most);
+    db_.rollback();
+    return ok ? thinned(curve, most) : std::vector<CurvePoint>{};
 }
 
 std::vector<CurvePoint> thinned(const std::vector<CurvePoint>& curve, std::size_t most) {

@@ -8,6 +8,7 @@
 #include "history/hand_text.h"
 #include "history/hand_words.h"
 #include "history/statistics_totals.h"
+#include "store/net_curve.h"
 #include "store/schema.h"
 
 #include <array>
@@ -46,17 +47,20 @@ struct HandStore::Statements {
         : find(db, "SELECT 1 FROM hands WHERE started_at = ?1 AND number = ?2 AND text = ?3"),
           hand(db, "INSERT INTO hands (number, started_at, variant, ante, small_bet, big_bet, "
                    "ai_level, first_of_game, abandoned, ending, pot, lost, net, won_showdown, "
-                   "won_folds, folded, put_money_in, raised_first, pot_won, source, text) "
-                   "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, "
-                   "?16, ?17, ?18, ?19, ?20, ?21)"),
+                   "won_folds, folded, put_money_in, raised_first, pot_won, source, text, "
+                   "opponents) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, "
+                   "?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22)"),
           seat(db, "INSERT INTO seats (hand, seat, player, dealt_in, cash_before, put_in, "
                    "collected, folded_round, shown, hand_name, faced_your_bet, folded_to_you, "
                    "showdown_with_you) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, "
                    "?13)"),
           action(db, "INSERT INTO actions (hand, seq, round, seat, kind, amount) "
                      "VALUES (?1, ?2, ?3, ?4, ?5, ?6)"),
-          totals(db, "INSERT INTO totals VALUES (?1, ?2, ?3, ?4, ?5, 1, ?6, ?7, ?8, ?9, ?10, ?11, "
-                     "?12, ?13) ON CONFLICT DO UPDATE SET hands = hands + 1, "
+          totals(db, "INSERT INTO totals (variant, ante, small_bet, big_bet, ai_level, opponents, "
+                     "hands, won_showdown, won_folds, folded, put_money_in, raised_first, net, "
+                     "net_big_bets_x100, biggest_pot_won) VALUES (?1, ?2, ?3, ?4, ?5, ?6, 1, ?7, "
+                     "?8, ?9, ?10, ?11, ?12, ?13, ?14) ON CONFLICT (variant, ante, small_bet, "
+                     "big_bet, ai_level, opponents) DO UPDATE SET hands = hands + 1, "
                      "won_showdown = won_showdown + excluded.won_showdown, "
                      "won_folds = won_folds + excluded.won_folds, "
                      "folded = folded + excluded.folded, "
@@ -64,18 +68,29 @@ struct HandStore::Statements {
                      "raised_first = raised_first + excluded.raised_first, "
                      "net = net + excluded.net, "
                      "net_big_bets_x100 = net_big_bets_x100 + excluded.net_big_bets_x100, "
-                     "biggest_pot_won = max(biggest_pot_won, excluded.biggest_pot_won)"),
+                     "biggest_pot_won = max(biggest_pot_won, excluded.biggest_pot_won) "
+                     "RETURNING id"),
           opponent(db, "INSERT INTO opponent_totals VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, "
-                       "?10, ?11, ?12, ?13) ON CONFLICT DO UPDATE SET "
+                       "?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21) "
+                       "ON CONFLICT DO UPDATE SET "
                        "hands = hands + excluded.hands, "
                        "faced_your_bet = faced_your_bet + excluded.faced_your_bet, "
                        "folded_to_you = folded_to_you + excluded.folded_to_you, "
                        "showdowns = showdowns + excluded.showdowns, "
                        "you_won = you_won + excluded.you_won, "
-                       "it_won = it_won + excluded.it_won, split = split + excluded.split") {}
+                       "it_won = it_won + excluded.it_won, split = split + excluded.split, "
+                       "dealt_in = dealt_in + excluded.dealt_in, "
+                       "put_money_in = put_money_in + excluded.put_money_in, "
+                       "raised_first = raised_first + excluded.raised_first, "
+                       "bets_raises = bets_raises + excluded.bets_raises, "
+                       "calls = calls + excluded.calls, "
+                       "went_to_showdown = went_to_showdown + excluded.went_to_showdown, "
+                       "won_at_showdown = won_at_showdown + excluded.won_at_showdown"),
+          curve(db) {}
 
     bool ok() const {
-        return find.ok() && hand.ok() && seat.ok() && action.ok() && totals.ok() && opponent.ok();
+        return find.ok() && hand.ok() && seat.ok() && action.ok() && totals.ok() && opponent.ok() &&
+               curve.ok();
     }
 
     Statement find;
@@ -84,6 +99,7 @@ struct HandStore::Statements {
     Statement action;
     Statement totals;
     Statement opponent;
+    NetCurve curve;
 };
 
 HandStore::HandStore(std::string path) : path_(std::move(path)) {
@@ -248,8 +264,13 @@ bool HandStore::store(const HandRecord& hand, std::string_view text) {
     }
     waiting_.push_back(StoredHand{hand, std::string(text), {}});
     // A file that cannot be written keeps nothing waiting: the day file has it.
-    if (!statements_ || (fault_ != DatabaseFault::None && fault_ != DatabaseFault::Locked)) {
+    // One locked while it was being opened, as when another copy of the game
+    // is moving it on to this version, keeps the hand for the next try.
+    if (fault_ != DatabaseFault::None && fault_ != DatabaseFault::Locked) {
         waiting_.clear();
+        return false;
+    }
+    if (!statements_) {
         return false;
     }
     if (storeAll(waiting_) < 0) {
@@ -311,10 +332,14 @@ bool HandStore::alreadyThere(const StoredHand& hand) {
 
 bool HandStore::insert(const StoredHand& hand) {
     const HandFigures figures = handFigures(hand.record);
-    return insertHand(hand, figures) && addToTotals(hand.record, figures);
+    std::int64_t id = 0;
+    std::int64_t totals = 0;
+    return insertHand(hand, figures, id) && addToTotals(hand.record, figures, totals) &&
+           statements_->curve.add({isoTime(hand.record.dealtAt), hand.record.number, id},
+                                  {static_cast<std::int32_t>(totals), figures.net});
 }
 
-bool HandStore::insertHand(const StoredHand& stored, const HandFigures& f) {
+bool HandStore::insertHand(const StoredHand& stored, const HandFigures& f, std::int64_t& id) {
     const HandRecord& hand = stored.record;
     const std::string level = aiLevelName(hand.aiLevel);
     Statement& row = statements_->hand;
@@ -338,11 +363,11 @@ bool HandStore::insertHand(const StoredHand& stored, const HandFigures& f) {
         .bind(18, f.raisedFirstRound)
         .bind(19, f.potWon);
     stored.source.empty() ? row.bindNull(20) : row.bind(20, stored.source);
-    row.bind(21, stored.text);
+    row.bind(21, stored.text).bind(22, opponentsKey(hand.opponents));
     if (!row.execute()) {
         return false;
     }
-    const std::int64_t id = db_.lastInsertId();
+    id = db_.lastInsertId();
 
     Statement& seat = statements_->seat;
     for (Seat s : kAllSeats) {
@@ -386,25 +411,32 @@ bool HandStore::insertHand(const StoredHand& stored, const HandFigures& f) {
     return true;
 }
 
-bool HandStore::addToTotals(const HandRecord& hand, const HandFigures& f) {
+bool HandStore::addToTotals(const HandRecord& hand, const HandFigures& f, std::int64_t& id) {
     const std::string level = aiLevelName(hand.aiLevel);
     auto bindKey = [&](Statement& s) {
         s.bind(1, variantKey(hand.variant))
             .bind(2, hand.ante)
             .bind(3, hand.smallBet)
             .bind(4, hand.bigBet)
-            .bind(5, level);
+            .bind(5, level)
+            .bind(6, opponentsKey(hand.opponents));
     };
     Statement& totals = statements_->totals;
     bindKey(totals);
-    totals.bind(6, f.wonAtShowdown)
-        .bind(7, f.wonByFolds)
-        .bind(8, f.folded)
-        .bind(9, f.putMoneyIn)
-        .bind(10, f.raisedFirstRound)
-        .bind(11, f.net)
-        .bind(12, bigBetHundredths(f.net, hand.bigBet))
-        .bind(13, f.potWon);
+    totals.bind(7, f.wonAtShowdown)
+        .bind(8, f.wonByFolds)
+        .bind(9, f.folded)
+        .bind(10, f.putMoneyIn)
+        .bind(11, f.raisedFirstRound)
+        .bind(12, f.net)
+        .bind(13, bigBetHundredths(f.net, hand.bigBet))
+        .bind(14, f.potWon);
+    // The row's number comes back with it, for the net curve.
+    if (!totals.step()) {
+        totals.reset();
+        return false;
+    }
+    id = totals.integer(0);
     if (!totals.execute()) {
         return false;
     }
@@ -412,14 +444,21 @@ bool HandStore::addToTotals(const HandRecord& hand, const HandFigures& f) {
     for (Seat s : kOpponents) {
         const OpponentFigures& o = f.opponents[s];
         bindKey(opponent);
-        opponent.bind(6, static_cast<int>(indexOf(s)) + 1)
-            .bind(7, o.played)
-            .bind(8, o.facedYourBet)
-            .bind(9, o.foldedToYourBet)
-            .bind(10, o.showdownWithYou)
-            .bind(11, o.youWon)
-            .bind(12, o.itWon)
-            .bind(13, o.split);
+        opponent.bind(7, static_cast<int>(indexOf(s)) + 1)
+            .bind(8, o.played)
+            .bind(9, o.facedYourBet)
+            .bind(10, o.foldedToYourBet)
+            .bind(11, o.showdownWithYou)
+            .bind(12, o.youWon)
+            .bind(13, o.itWon)
+            .bind(14, o.split)
+            .bind(15, o.dealtIn)
+            .bind(16, o.putMoneyIn)
+            .bind(17, o.raisedFirstRound)
+            .bind(18, o.betsAndRaises)
+            .bind(19, o.calls)
+            .bind(20, o.wentToShowdown)
+            .bind(21, o.wonAtShowdown);
         if (!opponent.execute()) {
             return false;
         }

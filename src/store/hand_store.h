@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -81,9 +82,9 @@ private:
     bool readsHeader();
     bool walMode();
     bool insert(const StoredHand& hand);
-    bool insertHand(const StoredHand& hand, const HandFigures& figures);
+    bool insertHand(const StoredHand& hand, const HandFigures& figures, std::int64_t& id);
     bool alreadyThere(const StoredHand& hand);
-    bool addToTotals(const HandRecord& hand, const HandFigures& figures);
+    bool addToTotals(const HandRecord& hand, const HandFigures& figures, std::int64_t& id);
     void fail(const std::string& what);
     void boundLog();
     static int logWritten(void* store, struct sqlite3* db, const char* name, int pages);

@@ -4,12 +4,13 @@
 #pragma once
 
 #include "store/database.h"
+#include "table/opponent_kind.h"
 #include "table/table_state.h"
 
 namespace trelvane {
 
 // The version of the tables this program writes (PRAGMA user_version).
-inline constexpr int kSchemaVersion = 1;
+inline constexpr int kSchemaVersion = 2;
 
 enum class SchemaResult { Ready, Created, Newer, Failed };
 
@@ -22,5 +23,22 @@ SchemaResult migrate(Database& db);
 constexpr const char* variantKey(Variant variant) {
     return variant == Variant::TexasHoldem ? "holdem" : "stud";
 }
+
+// The opponents as the tables name them: "classic", "thinking" or "mixed".
+constexpr const char* opponentsKey(TableOpponents opponents) {
+    switch (opponents) {
+    case TableOpponents::Thinking:
+        return "thinking";
+    case TableOpponents::Mixed:
+        return "mixed";
+    case TableOpponents::Classic:
+        break;
+    }
+    return "classic";
+}
+
+// The SQL that brings version `version` - 1 to `version`; what a test builds
+// an older file with.
+const char* migrationStep(int version);
 
 } // namespace trelvane

@@ -80,6 +80,10 @@ TRELVANE_SQLITE_PASS(int, sqlite3_bind_text64,
                      (sqlite3_stmt * statement, int index, const char* text, sqlite3_uint64 bytes,
                       void (*destructor)(void*), unsigned char encoding),
                      (statement, index, text, bytes, destructor, encoding))
+TRELVANE_SQLITE_PASS(int, sqlite3_bind_blob64,
+                     (sqlite3_stmt * statement, int index, const void* bytes, sqlite3_uint64 size,
+                      void (*destructor)(void*)),
+                     (statement, index, bytes, size, destructor))
 TRELVANE_SQLITE_PASS(int, sqlite3_bind_null, (sqlite3_stmt * statement, int index),
                      (statement, index))
 TRELVANE_SQLITE_PASS(int, sqlite3_step, (sqlite3_stmt * statement), (statement))
@@ -89,6 +93,8 @@ TRELVANE_SQLITE_PASS(sqlite3_int64, sqlite3_column_int64, (sqlite3_stmt * statem
                      (statement, column))
 TRELVANE_SQLITE_PASS(const unsigned char*, sqlite3_column_text,
                      (sqlite3_stmt * statement, int column), (statement, column))
+TRELVANE_SQLITE_PASS(const void*, sqlite3_column_blob, (sqlite3_stmt * statement, int column),
+                     (statement, column))
 TRELVANE_SQLITE_PASS(int, sqlite3_column_bytes, (sqlite3_stmt * statement, int column),
                      (statement, column))
 TRELVANE_SQLITE_PASS(int, sqlite3_column_type, (sqlite3_stmt * statement, int column),

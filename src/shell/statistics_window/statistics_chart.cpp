@@ -82,11 +82,13 @@ void StatisticsChart::describe() {
 void StatisticsChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), palette().base());
+    // Greyed while the figures it was drawn from are being worked out again.
+    const QPalette::ColorGroup group = isEnabled() ? QPalette::Normal : QPalette::Disabled;
+    painter.fillRect(rect(), palette().brush(group, QPalette::Base));
     const QFontMetrics metrics = fontMetrics();
     const int line = metrics.height();
 
-    painter.setPen(palette().color(QPalette::Text));
+    painter.setPen(palette().color(group, QPalette::Text));
     painter.drawText(QRect(0, 2, width(), line), Qt::AlignHCenter, title_);
 
     double low = 0;
@@ -116,7 +118,7 @@ void StatisticsChart::paintEvent(QPaintEvent*) {
     };
 
     // The grid and the labels of both axes.
-    const QColor grid = palette().color(QPalette::Mid);
+    const QColor grid = palette().color(group, QPalette::Mid);
     painter.setPen(QPen(grid, 0));
     for (double v = low; v <= high + valueStep / 2; v += valueStep) {
         painter.drawLine(QPointF(plot.left(), y(v)), QPointF(plot.right(), y(v)));
@@ -128,7 +130,7 @@ void StatisticsChart::paintEvent(QPaintEvent*) {
         painter.drawText(QRectF(x(h) - 40, plot.bottom() + 2, 80, line), Qt::AlignHCenter,
                          QString::number(static_cast<qint64>(h)));
     }
-    painter.setPen(palette().color(QPalette::Text));
+    painter.setPen(palette().color(group, QPalette::Text));
     painter.drawText(QRectF(plot.left(), plot.bottom() + line + 2, plot.width(), line),
                      Qt::AlignHCenter, tr("Hands"));
     painter.save();
@@ -137,7 +139,7 @@ void StatisticsChart::paintEvent(QPaintEvent*) {
     painter.drawText(QRectF(-plot.height() / 2, 0, plot.height(), line), Qt::AlignHCenter,
                      valueAxis_);
     painter.restore();
-    painter.setPen(QPen(palette().color(QPalette::Text), 1.5));
+    painter.setPen(QPen(palette().color(group, QPalette::Text), 1.5));
     painter.drawLine(QPointF(plot.left(), y(0)), QPointF(plot.right(), y(0)));
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
 
@@ -149,7 +151,7 @@ void StatisticsChart::paintEvent(QPaintEvent*) {
     for (const CurvePoint& p : curve_) {
         path.lineTo(x(static_cast<double>(p.hand)), y(static_cast<double>(p.value)));
     }
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.setPen(QPen(palette().color(group, QPalette::Highlight), 2));
     painter.setClipRect(plot.adjusted(-2, -2, 2, 2));
     painter.drawPath(path);
 }

@@ -6,6 +6,7 @@
 #include "history/hand_text.h"
 #include "shell/settings/preferences.h"
 #include "shell/statistics_window/hand_database.h"
+#include "shell/statistics_window/opponent_play_table.h"
 #include "shell/statistics_window/statistics_chart.h"
 #include "table/ai_levels.h"
 #include "table/stakes.h"
@@ -35,6 +36,10 @@ inline constexpr qsizetype kUnreadableShown = 8;
 
 // Points enough for any width the chart is drawn at.
 inline constexpr std::size_t kCurvePoints = 2000;
+
+// An answer that takes longer than a frame shows the old figures greyed
+// until it comes.
+inline constexpr int kGreyAfterMs = 16;
 
 QString lineText(const StatisticsLine& line) {
     return QString::fromStdString(line.label) + QStringLiteral(": ") +
@@ -88,16 +93,24 @@ StatisticsWindow::StatisticsWindow(const HandHistory& history, HandDatabase& dat
     }
     levels.append(tr("AI level not recorded"));
     aiLevel_ = choice("aiLevelChoice", tr("AI level"), levels);
+    // In the order of TableOpponents; only the match tool seats both kinds.
+    opponents_ = choice("opponentsChoice", tr("Opponents"),
+                        {tr("Any opponents"), tr("Classic opponents"), tr("Thinking opponents"),
+                         tr("Mixed opponents")});
 
     auto* choices = new QHBoxLayout;
     choices->addWidget(variant_);
     choices->addWidget(limit_);
     choices->addWidget(aiLevel_);
+    choices->addWidget(opponents_);
     choices->addStretch();
 
     auto* scopes = new QHBoxLayout;
-    scope(tr("All hands"), allHands_, scopes);
-    scope(tr("This game"), thisGame_, scopes);
+    allHandsBox_ = scope(tr("All hands"), allHands_, allHandsPlay_, scopes);
+    scope(tr("This game"), thisGame_, thisGamePlay_, scopes);
+    greyLater_.setSingleShot(true);
+    greyLater_.setInterval(kGreyAfterMs);
+    connect(&greyLater_, &QTimer::timeout, this, [this] { showAllHandsCurrent(false); });
 
     netChart_ = new StatisticsChart(tr("Net result over all hands"), tr("Net result ($)"), this);
     netChart_->setObjectName(QStringLiteral("netChart"));
@@ -146,7 +159,7 @@ StatisticsWindow::StatisticsWindow(const HandHistory& history, HandDatabase& dat
 
     restoreChoices();
 
-    resize(960, 760);
+    resize(1020, 880);
 
     connect(&database_, &HandDatabase::handsChanged, this, [this] {
         if (isVisible()) {
@@ -183,7 +196,7 @@ QComboBox* StatisticsWindow::choice(const char* name, const QString& accessibleN
 void StatisticsWindow::restoreChoices() {
     const std::unique_ptr<QSettings> preferences = openPreferences();
     preferences->beginGroup(QLatin1String(kPreferencesGroup));
-    for (QComboBox* box : {variant_, limit_, aiLevel_}) {
+    for (QComboBox* box : {variant_, limit_, aiLevel_, opponents_}) {
         const int index = preferences->value(box->objectName(), 0).toInt();
         const QSignalBlocker quiet(box);
         box->setCurrentIndex(index >= 0 && index < box->count() ? index : 0);
@@ -193,13 +206,13 @@ void StatisticsWindow::restoreChoices() {
 void StatisticsWindow::storeChoices() const {
     const std::unique_ptr<QSettings> preferences = openPreferences();
     preferences->beginGroup(QLatin1String(kPreferencesGroup));
-    for (const QComboBox* box : {variant_, limit_, aiLevel_}) {
+    for (const QComboBox* box : {variant_, limit_, aiLevel_, opponents_}) {
         preferences->setValue(box->objectName(), box->currentIndex());
     }
 }
 
-QVBoxLayout* StatisticsWindow::scope(const QString& title, std::vector<QLabel*>& lines,
-                                     QLayout* parent) {
+QGroupBox* StatisticsWindow::scope(const QString& title, std::vector<QLabel*>& lines,
+                                   OpponentPlayTable*& play, QLayout* parent) {
     auto* box = new QGroupBox(title, this);
     box->setAccessibleName(title);
     auto* column = new QVBoxLayout(box);
@@ -211,9 +224,15 @@ QVBoxLayout* StatisticsWindow::scope(const QString& title, std::vector<QLabel*>&
         lines.push_back(label);
         column->addWidget(label);
     }
+    auto* playTitle = new QLabel(tr("How they play"), box);
+    playTitle->setToolTip(tr("Each opponent's play over the chosen hands"));
+    column->addSpacing(playTitle->fontMetrics().height() / 2);
+    column->addWidget(playTitle);
+    play = new OpponentPlayTable(box);
+    column->addWidget(play);
     column->addStretch();
     parent->addWidget(box);
-    return column;
+    return box;
 }
 
 HandSelection StatisticsWindow::selection() const {
@@ -228,6 +247,9 @@ HandSelection StatisticsWindow::selection() const {
         s.aiLevel = level <= static_cast<int>(kAiLevels.size())
                         ? kAiLevels[static_cast<std::size_t>(level - 1)]
                         : 0;
+    }
+    if (const int opponents = opponents_->currentIndex(); opponents > 0) {
+        s.opponents = static_cast<TableOpponents>(opponents - 1);
     }
     return s;
 }
@@ -270,7 +292,9 @@ void StatisticsWindow::handEnded(const HandRecord&, const std::string&) {
 void StatisticsWindow::showThisGame() {
     const HandSelection s = selection();
     const std::vector<HandRecord> game = thisGame(history_.hands());
-    showLines(thisGame_, statisticsLines(totalsOf(game, s)));
+    const StatisticsTotals totals = totalsOf(game, s);
+    showLines(thisGame_, statisticsLines(totals));
+    thisGamePlay_->setStyles(opponentStyles(totals));
     cashChart_->setCurve(cashCurve(game, s));
 }
 
@@ -280,6 +304,9 @@ void StatisticsWindow::askDatabase() {
     const int question = ++asked_;
     const HandSelection s = selection();
     const std::string path = database_.path().toStdString();
+    if (!greyLater_.isActive() && allHandsCurrent_) {
+        greyLater_.start();
+    }
     pool_.start([this, question, s, path] {
         HandStatistics statistics(path);
         Answer answer;
@@ -301,6 +328,7 @@ void StatisticsWindow::answered(int question, const Answer& answer) {
     answerProblem_ = answer.problem;
     if (answer.totals) {
         showLines(allHands_, statisticsLines(*answer.totals));
+        allHandsPlay_->setStyles(opponentStyles(*answer.totals));
         netChart_->setCurve(answer.curve);
     } else {
         std::vector<StatisticsLine> lines = statisticsLines(StatisticsTotals{});
@@ -308,9 +336,23 @@ void StatisticsWindow::answered(int question, const Answer& answer) {
             line.value = tr("not available").toStdString();
         }
         showLines(allHands_, lines);
+        allHandsPlay_->setStyles(opponentStyles(StatisticsTotals{}));
         netChart_->setCurve({});
     }
+    greyLater_.stop();
+    showAllHandsCurrent(true);
     showMessages();
+}
+
+// Old figures stay readable but greyed, the chart too, until the new ones come.
+void StatisticsWindow::showAllHandsCurrent(bool current) {
+    allHandsCurrent_ = current;
+    for (QLabel* line : allHands_) {
+        line->setEnabled(current);
+    }
+    allHandsPlay_->setCurrent(current);
+    netChart_->setEnabled(current);
+    allHandsBox_->setAccessibleDescription(current ? QString() : tr("Working out the figures"));
 }
 
 void StatisticsWindow::showLines(std::vector<QLabel*>& lines,
@@ -366,6 +408,14 @@ QStringList StatisticsWindow::allHandsLines() const {
 
 QStringList StatisticsWindow::thisGameLines() const {
     return texts(thisGame_);
+}
+
+QStringList StatisticsWindow::allHandsPlay() const {
+    return allHandsPlay_->rows();
+}
+
+QStringList StatisticsWindow::thisGamePlay() const {
+    return thisGamePlay_->rows();
 }
 
 QStringList StatisticsWindow::messageLines() const {

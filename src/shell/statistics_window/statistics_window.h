@@ -13,23 +13,25 @@
 
 #include <QString>
 #include <QThreadPool>
+#include <QTimer>
 #include <QWidget>
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
-class QVBoxLayout;
 
 namespace trelvane {
 
 class HandDatabase;
+class OpponentPlayTable;
 class StatisticsChart;
 
 // The player's figures over every hand in the database ("All hands") and over
-// the game in play ("This game"), for a chosen variant, limit and AI level,
-// with a chart of each. The database is read on a thread of the window's own;
-// the game's hands come from the history. It only reads: opening it changes
-// nothing on the table.
+// the game in play ("This game"), for a chosen variant, limit, AI level and
+// kind of opponents, with how each opponent plays and a chart of each. The database is read on a
+// thread of the window's own; the game's hands come from the history. It only reads: opening it
+// changes nothing on the table.
 class StatisticsWindow final : public QWidget, public HistoryListener {
     Q_OBJECT
 
@@ -42,9 +44,17 @@ public:
     // of one scope; and the message lines.
     QStringList allHandsLines() const;
     QStringList thisGameLines() const;
+    // A line per opponent of how it plays, as a screen reader reads its row.
+    QStringList allHandsPlay() const;
+    QStringList thisGamePlay() const;
     QStringList messageLines() const;
     // The database has answered the last question asked of it.
     bool upToDate() const { return asked_ == answered_; }
+    // "All hands" shows old figures, greyed, while the database is slow to answer.
+    bool allHandsGreyed() const { return !allHandsCurrent_; }
+    // The one thread the database is read on, in the order asked; a test
+    // holds it busy to see a slow answer.
+    QThreadPool& reader() { return pool_; }
 
     void handUpdated(const HandRecord& hand) override;
     void handEnded(const HandRecord& hand, const std::string& text) override;
@@ -63,10 +73,12 @@ private:
     };
 
     QComboBox* choice(const char* name, const QString& accessibleName, const QStringList& items);
-    // The variant, limit and AI level chosen last, kept between runs.
+    // The variant, limit, AI level and opponents chosen last, kept between runs.
     void restoreChoices();
     void storeChoices() const;
-    QVBoxLayout* scope(const QString& title, std::vector<QLabel*>& lines, QLayout* parent);
+    QGroupBox* scope(const QString& title, std::vector<QLabel*>& lines, OpponentPlayTable*& play,
+                     QLayout* parent);
+    void showAllHandsCurrent(bool current);
     void askDatabase();
     void answered(int question, const Answer& answer);
     void showThisGame();
@@ -79,8 +91,12 @@ private:
     QComboBox* variant_ = nullptr;
     QComboBox* limit_ = nullptr;
     QComboBox* aiLevel_ = nullptr;
+    QComboBox* opponents_ = nullptr;
+    QGroupBox* allHandsBox_ = nullptr;
     std::vector<QLabel*> allHands_;
     std::vector<QLabel*> thisGame_;
+    OpponentPlayTable* allHandsPlay_ = nullptr;
+    OpponentPlayTable* thisGamePlay_ = nullptr;
     StatisticsChart* netChart_ = nullptr;
     StatisticsChart* cashChart_ = nullptr;
     QLabel* problem_ = nullptr;
@@ -95,6 +111,8 @@ private:
     int asked_ = 0;
     int answered_ = 0;
     bool stale_ = true;
+    QTimer greyLater_;
+    bool allHandsCurrent_ = true;
 };
 
 } // namespace trelvane

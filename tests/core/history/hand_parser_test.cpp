@@ -34,6 +34,58 @@ TEST(HandTextRoundTrip, EveryHandOfRandomGamesReadsBackAsItsRecord) {
     EXPECT_GT(firstOfGame, 10);
 }
 
+// The header names thinking opponents and a table of both kinds; a classic
+// hand's text, and every text from before the opponents had a kind, says
+// nothing of them.
+TEST(HandTextRoundTrip, TheHeaderNamesTheKindOfOpponentsAndReadsBack) {
+    HandRecord hand = someHands()[0];
+    hand.number = 7;
+    hand.variant = Variant::TexasHoldem;
+    hand.dealtAt = DateTime{2026, 12, 27, 20, 15, 3};
+    hand.dealtAt.utcOffset = localUtcOffset(hand.dealtAt);
+    const std::string stakes = "Trelvane Hand #7: Hold'em Limit ($" +
+                               std::to_string(hand.smallBet) + "/$" + std::to_string(hand.bigBet) +
+                               ", ante $" + std::to_string(hand.ante) + ", AI level Genius";
+    hand.aiLevel = aiLevelOf("Genius");
+    const struct {
+        TableOpponents opponents;
+        bool firstOfGame;
+        std::string header;
+    } cases[] = {
+        {TableOpponents::Classic, true, stakes + ", new game) - 2026/12/27 20:15:03"},
+        {TableOpponents::Classic, false, stakes + ") - 2026/12/27 20:15:03"},
+        {TableOpponents::Thinking, true,
+         stakes + ", thinking opponents, new game) - 2026/12/27 20:15:03"},
+        {TableOpponents::Thinking, false, stakes + ", thinking opponents) - 2026/12/27 20:15:03"},
+        {TableOpponents::Mixed, true,
+         stakes + ", mixed opponents, new game) - 2026/12/27 20:15:03"},
+    };
+    for (const auto& c : cases) {
+        hand.opponents = c.opponents;
+        hand.firstOfGame = c.firstOfGame;
+        const std::string text = handText(hand);
+        EXPECT_EQ(text.substr(0, text.find('\n')), c.header);
+        EXPECT_EQ(parseHandText(text), hand) << c.header;
+    }
+    // Without the AI level, as the oldest texts are, and with a kind the
+    // game never wrote.
+    hand.opponents = TableOpponents::Thinking;
+    std::string oldest = handText(hand);
+    oldest.erase(oldest.find(", AI level Genius"), std::string_view(", AI level Genius").size());
+    const std::optional<HandRecord> thinking = parseHandText(oldest);
+    ASSERT_TRUE(thinking);
+    EXPECT_EQ(thinking->opponents, TableOpponents::Thinking);
+    oldest.erase(oldest.find(", thinking opponents"),
+                 std::string_view(", thinking opponents").size());
+    const std::optional<HandRecord> classic = parseHandText(oldest);
+    ASSERT_TRUE(classic);
+    EXPECT_EQ(classic->opponents, TableOpponents::Classic);
+    EXPECT_EQ(classic->aiLevel, 0);
+    std::string unknown = handText(hand);
+    unknown.replace(unknown.find(", thinking opponents"), 20, ", clever opponents  ");
+    EXPECT_FALSE(parseHandText(unknown));
+}
+
 TEST(DayFiles, TheHandsOfADayFileAreSplitAtEachHeader) {
     const std::string a = "Trelvane Hand #1: x\nline\n";
     const std::string b = "Trelvane Hand #2: y\nSeat 1: Trelvane Hand #9 is no header\n";

@@ -53,8 +53,10 @@ TEST(DayFiles, EveryReadableHandIsReadInOnceAndABrokenOneIsNamed) {
     std::string noPot = handText(hands[3]);
     noPot.erase(noPot.find("Total pot"),
                 noPot.find('\n', noPot.find("Total pot")) + 1 - noPot.find("Total pot"));
+    HandRecord thinking = hands[4];
+    thinking.opponents = TableOpponents::Thinking;
     const std::string first = handText(hands[0]) + "\n" + olderHand + "\n" + broken;
-    const std::string second = noPot + "\n" + handText(hands[4]);
+    const std::string second = noPot + "\n" + handText(thinking);
     writeFile((days / "2026-12-20.txt").string(), first);
     writeFile((days / "2026-12-21.txt").string(), second);
     writeFile((days / "notes.txt").string(), "not a day file");
@@ -76,7 +78,11 @@ TEST(DayFiles, EveryReadableHandIsReadInOnceAndABrokenOneIsNamed) {
             "Hand #" + std::to_string(hands[2].number) + " in 2026-12-20.txt could not be read",
             "Hand #" + std::to_string(hands[3].number) + " in 2026-12-21.txt could not be read"}));
     EXPECT_EQ(storedTexts(store.database()),
-              (std::vector<std::string>{handText(hands[0]), olderHand, handText(hands[4])}));
+              (std::vector<std::string>{handText(hands[0]), olderHand, handText(thinking)}));
+    // Each hand carries the kind of opponents its header names.
+    EXPECT_EQ(count(store.database(), "SELECT count(*) FROM hands WHERE opponents = 'thinking' "
+                                      "AND source = '2026-12-21.txt'"),
+              1);
     EXPECT_EQ(
         count(store.database(),
               "SELECT count(*) FROM hands WHERE ai_level IS NULL AND source = '2026-12-20.txt'"),

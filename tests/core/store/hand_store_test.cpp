@@ -6,6 +6,7 @@
 #include "history/statistics_totals.h"
 #include "store/hand_statistics.h"
 #include "store/hand_store.h"
+#include "store/schema.h"
 #include "stored_hands.h"
 
 #include <atomic>
@@ -144,7 +145,7 @@ TEST(HandStoreFaults, AFileOfALaterVersionIsLeftAsItIs) {
         EXPECT_FALSE(store.created());
         EXPECT_EQ(store.problem(), "");
         Database db(path, Database::Mode::ReadWrite);
-        ASSERT_TRUE(db.run("PRAGMA user_version = 2"));
+        ASSERT_TRUE(db.run("PRAGMA user_version = " + std::to_string(kSchemaVersion + 1)));
     }
     HandStore store(path);
     EXPECT_EQ(store.fault(), DatabaseFault::Newer);

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -158,14 +159,17 @@ private slots:
         };
         choice("variantChoice")->setCurrentIndex(2);
         choice("aiLevelChoice")->setCurrentIndex(3);
-        QCOMPARE(statistics()->selection(), (HandSelection{Variant::SevenCardStud, {}, 50}));
+        choice("opponentsChoice")->setCurrentIndex(2);
+        const HandSelection chosen{Variant::SevenCardStud, {}, 50, TableOpponents::Thinking};
+        QCOMPARE(statistics()->selection(), chosen);
         run_.reset();
         start();
         openStatistics();
         QCOMPARE(choice("variantChoice")->currentIndex(), 2);
         QCOMPARE(choice("limitChoice")->currentIndex(), 0);
         QCOMPARE(choice("aiLevelChoice")->currentIndex(), 3);
-        QCOMPARE(statistics()->selection(), (HandSelection{Variant::SevenCardStud, {}, 50}));
+        QCOMPARE(choice("opponentsChoice")->currentIndex(), 2);
+        QCOMPARE(statistics()->selection(), chosen);
     }
 
     // Every figure is a line "label: value" for a screen reader too.
@@ -183,6 +187,16 @@ private slots:
         QVERIFY(statistics()->thisGameLines().contains(netLine()));
         QCOMPARE(statistics()->allHandsLines().size(), 9 + 5);
         QVERIFY(statistics()->allHandsLines().last().startsWith("Pinhead: 1 hand, "));
+        // How each opponent played it, the same from the database as from the game.
+        const QStringList play = statistics()->allHandsPlay();
+        QCOMPARE(play.size(), 5);
+        QVERIFY2(play.front().startsWith("Freak: 1 hand, money in "), qPrintable(play.front()));
+        QVERIFY(play.front().contains(", raised first "));
+        QVERIFY(play.front().contains(", aggression "));
+        QVERIFY(play.front().contains(", to the showdown "));
+        QVERIFY(play.front().contains(", won there "));
+        QVERIFY(play.last().startsWith("Pinhead: 1 hand, "));
+        QCOMPARE(statistics()->thisGamePlay(), play);
 
         QStringList spokenLines;
         for (QLabel* label : statistics()->findChildren<QLabel*>()) {
@@ -307,6 +321,65 @@ private slots:
         // Play goes on, and the new hand joins the one read in.
         playToTheEnd();
         QTRY_COMPARE(statistics()->allHandsLines().front(), QStringLiteral("Hands played: 2"));
+    }
+
+    // The hands of the game are all against classic opponents: choosing the
+    // thinking ones leaves none, in both scopes and in the charts.
+    void theKindOfOpponentsChoosesTheHands() {
+        start();
+        openStatistics();
+        playToTheEnd();
+        QTRY_COMPARE(statistics()->allHandsLines().front(), QStringLiteral("Hands played: 1"));
+        const QStringList play = statistics()->allHandsPlay();
+        auto* opponents = statistics()->findChild<QComboBox*>(QStringLiteral("opponentsChoice"));
+        QCOMPARE(opponents->count(), 4);
+        opponents->setCurrentIndex(2);
+        QTRY_VERIFY(statistics()->upToDate());
+        QCOMPARE(statistics()->allHandsLines().front(), QStringLiteral("Hands played: 0"));
+        QCOMPARE(statistics()->thisGameLines().front(), QStringLiteral("Hands played: 0"));
+        QVERIFY(statistics()->allHandsPlay().front().startsWith("Freak: 0 hands, money in -"));
+        const auto* cash = statistics()->findChild<StatisticsChart*>(QStringLiteral("cashChart"));
+        QVERIFY(cash->curve().empty());
+        opponents->setCurrentIndex(1);
+        QTRY_VERIFY(statistics()->upToDate());
+        QCOMPARE(statistics()->allHandsLines().front(), QStringLiteral("Hands played: 1"));
+        QCOMPARE(statistics()->allHandsPlay(), play);
+    }
+
+    // While the database is slow to answer the old figures stay, greyed with
+    // the chart, and the table plays on; the new ones come in their colours.
+    void aSlowAnswerShowsTheOldFiguresGreyed() {
+        start();
+        openStatistics();
+        playToTheEnd();
+        QTRY_COMPARE(statistics()->allHandsLines().front(), QStringLiteral("Hands played: 1"));
+        QVERIFY(!statistics()->allHandsGreyed());
+        const QStringList before = statistics()->allHandsLines();
+        auto* net = statistics()->findChild<StatisticsChart*>(QStringLiteral("netChart"));
+        QSemaphore slow;
+        // Whatever fails below, the reader is let go before the window waits for it.
+        const struct LetGo {
+            QSemaphore& slow;
+            ~LetGo() { slow.release(); }
+        } letGo{slow};
+        statistics()->reader().start([&slow] { slow.acquire(); });
+        statistics()->findChild<QComboBox*>(QStringLiteral("variantChoice"))->setCurrentIndex(2);
+        QTRY_VERIFY(statistics()->allHandsGreyed());
+        QVERIFY(!statistics()->upToDate());
+        QCOMPARE(statistics()->allHandsLines(), before);
+        QVERIFY(!net->isEnabled());
+        int greyed = 0;
+        for (QLabel* label : statistics()->findChildren<QLabel*>()) {
+            greyed += label->text() == before.front() && !label->isEnabled();
+        }
+        QCOMPARE(greyed, 1);
+        QTest::mouseClick(button("btnnew"), Qt::LeftButton);
+        QCOMPARE(window().history().hands().size(), std::size_t{2});
+        slow.release();
+        QTRY_VERIFY(statistics()->upToDate());
+        QVERIFY(!statistics()->allHandsGreyed());
+        QVERIFY(net->isEnabled());
+        QCOMPARE(statistics()->allHandsLines().front(), QStringLiteral("Hands played: 0"));
     }
 };
 
