@@ -45,7 +45,8 @@ void countOwnPlay(const HandRecord& hand, HandFigures& figures) {
             OpponentFigures& o = figures.opponents[action.seat];
             o.putMoneyIn = o.putMoneyIn || isMoney(action.kind);
             o.raisedFirstRound =
-                o.raisedFirstRound || (street.round == 1 && isAggression(action.kind));
+                o.raisedFirstRound ||
+                (street.round == firstRoundToBet(action.seat) && isAggression(action.kind));
             o.betsAndRaises += isAggression(action.kind);
             o.calls += action.kind == ActionKind::Call;
         }

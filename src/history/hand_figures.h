@@ -12,6 +12,13 @@
 namespace trelvane {
 
 // What one hand counts for in the player's statistics against one opponent.
+// The first betting round in which a seat may bet or raise: the human bets
+// before any card is turned, the opponents only on their own turns, which come
+// once the second round's cards are on the table.
+constexpr int firstRoundToBet(Seat seat) {
+    return seat == Seat::You ? 1 : 2;
+}
+
 struct OpponentFigures {
     bool played = false;          // both were dealt in
     bool facedYourBet = false;    // had to answer a bet or raise of the human's
@@ -23,7 +30,7 @@ struct OpponentFigures {
     // How the opponent itself played the hand, whoever it played against.
     bool dealtIn = false;
     bool putMoneyIn = false;       // a bet, raise or call: more than the ante
-    bool raisedFirstRound = false; // a bet or raise in the first betting round
+    bool raisedFirstRound = false; // a bet or raise in its first round to bet
     int betsAndRaises = 0;
     int calls = 0;
     bool wentToShowdown = false; // showed its cards at the showdown

@@ -3,8 +3,11 @@
 
 #include "store/opponent_play_reader.h"
 
+#include "history/hand_figures.h"
+
 #include <array>
 #include <cstddef>
+#include <string>
 
 namespace trelvane {
 
@@ -13,8 +16,10 @@ OpponentPlayReader::OpponentPlayReader(Database& db)
                           "opponents, ending = 'showdown' FROM hands ORDER BY id"),
       seats_(db, "SELECT hand, seat, dealt_in, shown IS NOT NULL, collected > 0 FROM seats "
                  "WHERE seat > 1 ORDER BY hand, seat"),
-      actions_(db, "SELECT hand, seat, round = 1, kind IN ('bet', 'raise'), kind = 'call' "
-                   "FROM actions ORDER BY hand, seq") {}
+      // The opponents' first round to bet, as the figures of a hand count it.
+      actions_(db,
+               "SELECT hand, seat, round = " + std::to_string(firstRoundToBet(Seat::Freak)) +
+                   ", kind IN ('bet', 'raise'), kind = 'call' FROM actions ORDER BY hand, seq") {}
 
 bool OpponentPlayReader::run() {
     if (!hands_.ok() || !seats_.ok() || !actions_.ok()) {

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "history/hand_figures.h"
 #include "table/card_layout.h"
 #include "table/hand_recorder.h"
 
@@ -34,9 +35,7 @@ public:
         }
         if (m.move == Move::Bet) {
             ++bets[m.seat];
-            // Your seat may bet before any card is turned, the opponents
-            // only on their own turns, from the next round's cards on.
-            firstBet[m.seat] = firstBet[m.seat] || round_ == (m.seat == Seat::You ? 1 : 2);
+            firstBet[m.seat] = firstBet[m.seat] || round_ == firstRoundToBet(m.seat);
         }
         if (m.move == Move::Call) {
             ++calls[m.seat];

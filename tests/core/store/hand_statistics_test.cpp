@@ -94,15 +94,18 @@ std::vector<HandRecord> scriptedHands() {
             .show(Seat::You, 211)
             .show(Seat::Freak, 105)
             .paid(HandEnding::Showdown, {{Seat::You, 14}}),
-        // 2. Stud at the high limit, Genius: Freak bets, the human folds, Geek
-        // calls and loses to Freak. Net -5 (a quarter of a big bet).
+        // 2. Stud at the high limit, Genius: the human checks; on fourth street
+        // Freak bets, as the opponents first may, Geek calls, the others and
+        // the human fold, and Geek loses to Freak. Net -5 (a quarter of a big bet).
         ScriptedHand(Variant::SevenCardStud, kHigh, 20)
+            .act(Seat::You, Check)
+            .street(2)
             .act(Seat::Freak, Bet, 10)
-            .act(Seat::You, Fold)
             .act(Seat::Geek, Call, 10)
             .act(Seat::Master, Fold)
             .act(Seat::Champ, Fold)
             .act(Seat::Pinhead, Fold)
+            .act(Seat::You, Fold)
             .show(Seat::Freak, 300)
             .show(Seat::Geek, 112)
             .paid(HandEnding::Showdown, {{Seat::Freak, 50}}),
@@ -111,10 +114,11 @@ std::vector<HandRecord> scriptedHands() {
             .act(Seat::You, Bet, 2)
             .everyOpponent(Fold)
             .paid(HandEnding::WonByFolds, {{Seat::You, 8}}),
-        // 4. The human checks and calls Freak's bet, then a new game drops the
-        // hand: net -3.
+        // 4. The human checks and, on the flop, calls Freak's bet, then a new
+        // game drops the hand: net -3.
         ScriptedHand(Variant::TexasHoldem, kLow, 100)
             .act(Seat::You, Check)
+            .street(2)
             .act(Seat::Freak, Bet, 2)
             .act(Seat::You, Call, 2)
             .paid(HandEnding::Abandoned, {}),
@@ -155,7 +159,7 @@ StatisticsTotals scriptedTotals() {
     t.biggestPotWon = 14;
     // Freak: called the human's bets in hand 1, folded to it in hand 3, and
     // lost the showdowns of hands 1 and 5. Its own play: money in in hands 1
-    // (two calls), 2 and 4 (a first-round bet each), at three showdowns
+    // (two calls), 2 and 4 (a bet in its first round to bet each), at three showdowns
     // (hands 1, 2, 5), won the one of hand 2.
     t.opponents[Seat::Freak] = {5, 2, 1, 2, 2, 0, 0, 5, 3, 2, 2, 2, 3, 1};
     // Geek: folded to the human's bets in hands 1 and 3, split hand 5; called
