@@ -103,11 +103,19 @@ TEST(EvaluatorInput, IsLeftAsItWas) {
 }
 
 std::string describe(const std::array<Card, 7>& slots, int round) {
+    // Appended piece by piece: GCC 12 at -O3 warns falsely of a literal
+    // added to a temporary string.
     std::string text;
     for (const Card& c : slots) {
-        text += "(" + std::to_string(c.suit) + "," + std::to_string(c.rank) + ") ";
+        text += '(';
+        text += std::to_string(c.suit);
+        text += ',';
+        text += std::to_string(c.rank);
+        text += ") ";
     }
-    return text + "in round " + std::to_string(round);
+    text += "in round ";
+    text += std::to_string(round);
+    return text;
 }
 
 // Random slots as the opponents fill them: some real cards, often crowded into
