@@ -14,6 +14,7 @@
 #include "window_run.h"
 
 #include <memory>
+#include <span>
 
 #include <QMenuBar>
 
@@ -39,5 +40,5 @@ std::unique_ptr<QMainWindow> bareWindow() {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const std::unique_ptr<QMainWindow> window = bareWindow();
-    return trelvane::bench::showAndRun(*window, argc, argv);
+    return trelvane::bench::showAndRun(*window, std::span<char*>(argv + 1, argv + argc));
 }

@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -59,5 +60,7 @@ int main(int argc, char* argv[]) {
     if (loadSounds) {
         atFirstPaint = [&host] { host->sounds().load(); };
     }
-    return trelvane::bench::showAndRun(host->window(), argc, argv, std::move(atFirstPaint));
+    const std::span<char*> options =
+        argc > 2 ? std::span<char*>(argv + 2, argv + argc) : std::span<char*>();
+    return trelvane::bench::showAndRun(host->window(), options, std::move(atFirstPaint));
 }

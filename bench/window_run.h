@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -64,24 +65,26 @@ inline long privateKiB() {
     return total;
 }
 
-// Shows `window` and runs until its first paint, or as the arguments after the
-// kind say: "stay" for good, "for MS" for MS milliseconds and then prints the
-// private memory, FILE to save a picture of the window at its first paint.
-inline int showAndRun(QMainWindow& window, int argc, char* argv[],
+// Shows `window` and runs until its first paint, or as `options` (the
+// arguments after the program's own) say: "stay" for good, "for MS" for MS
+// milliseconds and then prints the private memory, FILE to save a picture of
+// the window at its first paint.
+inline int showAndRun(QMainWindow& window, std::span<char*> options,
                       std::function<void()> atFirstPaint = {}) {
-    if (argc > 2 && std::strcmp(argv[2], "stay") == 0) {
+    if (!options.empty() && std::strcmp(options[0], "stay") == 0) {
         window.show();
         return QApplication::exec();
     }
-    if (argc > 3 && std::strcmp(argv[2], "for") == 0) {
+    if (options.size() > 1 && std::strcmp(options[0], "for") == 0) {
         window.show();
-        QTimer::singleShot(std::atoi(argv[3]), qApp, [] {
+        QTimer::singleShot(std::atoi(options[1]), qApp, [] {
             std::printf("%ld\n", privateKiB());
             QCoreApplication::quit();
         });
         return QApplication::exec();
     }
-    FirstPaintQuits quitter(&window, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString(),
+    FirstPaintQuits quitter(&window,
+                            options.empty() ? QString() : QString::fromLocal8Bit(options[0]),
                             std::move(atFirstPaint));
     window.centralWidget()->installEventFilter(&quitter);
     window.show();
