@@ -5,6 +5,8 @@
 
 #include "table/game.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 namespace trelvane {
@@ -45,6 +47,44 @@ int dealtPosition(Variant variant, Seat seat, int slot) {
 
 int boardPosition(int boardSlot) {
     return kHoldemBoardStart + boardSlot - kBoardFirstSlot;
+}
+
+Deck deckWith(std::span<const CardInDeck> placed) {
+    Deck deck{};
+    std::array<bool, kDeckSize> filled{};
+    std::array<bool, kDeckSize> used{};
+    for (const CardInDeck& c : placed) {
+        deck[static_cast<std::size_t>(c.position)] = c.card;
+        filled[static_cast<std::size_t>(c.position)] = true;
+        used[static_cast<std::size_t>(pictureOf(c.card))] = true;
+    }
+    int next = 0;
+    for (std::size_t position = 0; position < deck.size(); ++position) {
+        if (filled[position]) {
+            continue;
+        }
+        while (used[static_cast<std::size_t>(next)]) {
+            ++next;
+        }
+        deck[position] = Card{next / kRanks, next % kRanks};
+        used[static_cast<std::size_t>(next)] = true;
+    }
+    return deck;
+}
+
+std::vector<int> shuffleDrawsTurning(Deck from, const Deck& to) {
+    std::vector<int> draws;
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        const auto it = std::find(from.begin() + static_cast<std::ptrdiff_t>(i), from.end(), to[i]);
+        const auto j = static_cast<std::size_t>(it - from.begin());
+        if (j != i) {
+            std::swap(from[i], from[j]);
+            draws.push_back(static_cast<int>(i));
+            draws.push_back(static_cast<int>(j));
+        }
+    }
+    draws.resize(2 * kShuffleSwaps, 0);
+    return draws;
 }
 
 void dealFromDeck(TableState& state) {

@@ -8,6 +8,8 @@
 #include "table/table_state.h"
 
 #include <array>
+#include <span>
+#include <vector>
 
 namespace trelvane {
 
@@ -30,5 +32,20 @@ void dealFromDeck(TableState& state);
 // (2 to 6): what a deck must hold to deal given cards.
 int dealtPosition(Variant variant, Seat seat, int slot);
 int boardPosition(int boardSlot);
+
+// A card at a deck position.
+struct CardInDeck {
+    int position;
+    Card card;
+};
+
+// A deck holding the given cards at their positions and, at every other
+// position in order, the cards left over in the order of a fresh deck.
+Deck deckWith(std::span<const CardInDeck> placed);
+
+// The draws that make shuffleDeck turn `from` into `to`: a swap into place for
+// each position that needs one, the rest of the swaps leaving the deck alone.
+// For dealing chosen cards through the game's own shuffle.
+std::vector<int> shuffleDrawsTurning(Deck from, const Deck& to);
 
 } // namespace trelvane

@@ -141,52 +141,17 @@ std::string dealLine(const DealtCards& deal, Variant variant) {
 }
 
 Deck deckDealing(const DealtCards& deal, Variant variant) {
-    Deck deck{};
-    std::array<bool, kDeckSize> placed{};
-    std::array<bool, kDeckSize> used{};
-    const auto place = [&](int position, const Card& card) {
-        deck[static_cast<std::size_t>(position)] = card;
-        placed[static_cast<std::size_t>(position)] = true;
-        used[static_cast<std::size_t>(pictureOf(card))] = true;
-    };
+    std::vector<CardInDeck> placed;
     for (Seat seat : kAllSeats) {
         const auto& cards = deal.seats[seat];
         for (std::size_t slot = 0; slot < cards.size(); ++slot) {
-            place(dealtPosition(variant, seat, static_cast<int>(slot)), cards[slot]);
+            placed.push_back({dealtPosition(variant, seat, static_cast<int>(slot)), cards[slot]});
         }
     }
     for (std::size_t k = 0; k < deal.board.size(); ++k) {
-        place(boardPosition(kBoardFirstSlot + static_cast<int>(k)), deal.board[k]);
+        placed.push_back({boardPosition(kBoardFirstSlot + static_cast<int>(k)), deal.board[k]});
     }
-    int next = 0;
-    for (std::size_t position = 0; position < deck.size(); ++position) {
-        if (placed[position]) {
-            continue;
-        }
-        while (used[static_cast<std::size_t>(next)]) {
-            ++next;
-        }
-        deck[position] = Card{next / kRanks, next % kRanks};
-        used[static_cast<std::size_t>(next)] = true;
-    }
-    return deck;
-}
-
-// A swap into place for each position that needs one; the rest of the swaps
-// leave the deck as it is.
-std::vector<int> drawsTurning(Deck from, const Deck& to) {
-    std::vector<int> draws;
-    for (std::size_t i = 0; i < from.size(); ++i) {
-        const auto it = std::find(from.begin() + static_cast<std::ptrdiff_t>(i), from.end(), to[i]);
-        const auto j = static_cast<std::size_t>(it - from.begin());
-        if (j != i) {
-            std::swap(from[i], from[j]);
-            draws.push_back(static_cast<int>(i));
-            draws.push_back(static_cast<int>(j));
-        }
-    }
-    draws.resize(2 * kShuffleSwaps, 0);
-    return draws;
+    return deckWith(placed);
 }
 
 } // namespace trelvane::match

@@ -43,7 +43,4 @@ std::string dealLine(const DealtCards& deal, Variant variant);
 // them, every other position the cards left over.
 Deck deckDealing(const DealtCards& deal, Variant variant);
 
-// The shuffle's draws that turn the deck `from` into `to`.
-std::vector<int> drawsTurning(Deck from, const Deck& to);
-
 } // namespace trelvane::match

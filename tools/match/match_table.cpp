@@ -92,8 +92,8 @@ private:
                 buildDeck(from);
             }
             random_.queue(
-                drawsTurning(from, deckDealing((*deals_)[static_cast<std::size_t>(hand - 1)],
-                                               options_.variant)));
+                shuffleDrawsTurning(from, deckDealing((*deals_)[static_cast<std::size_t>(hand - 1)],
+                                                      options_.variant)));
         }
         if (first) {
             options_.variant == Variant::TexasHoldem ? game.Texasholdem1Click()

@@ -39,14 +39,14 @@ struct RecordedTable : GameOnFakes {
 
     // Start-up deals `deck`; the opponents then decide as told, in order.
     void startUpWith(const Deck& deck, std::initializer_list<Decision> decisions) {
-        random.script(thenDraws(shuffleDraws(freshDeck(), deck), drawsFor(decisions)));
+        random.script(thenDraws(shuffleDrawsTurning(freshDeck(), deck), drawsFor(decisions)));
         game.startUp();
     }
 
     // After a start-up that left the deck as it was built, a new game of the
     // variant deals `deck`.
     void newGameWith(Variant variant, const Deck& deck, std::initializer_list<Decision> decisions) {
-        random.script(thenDraws(shuffleDraws(freshDeck(), deck), drawsFor(decisions)));
+        random.script(thenDraws(shuffleDrawsTurning(freshDeck(), deck), drawsFor(decisions)));
         variant == Variant::TexasHoldem ? game.Texasholdem1Click() : game.N7cardstud1Click();
     }
 
