@@ -19,7 +19,9 @@
 // What the game asks of the desktop, for a match that has none.
 namespace trelvane::match {
 
-// A table that shows nothing and remembers which buttons are on.
+// A table that shows nothing and remembers which buttons are on, from the
+// buttons as the window is designed: Deal off, Check, Bet and Fold on. The
+// benchmarks play on it too.
 class MatchView final : public TableView {
 public:
     void setLabelText(Label, const std::string&) override {}
@@ -38,7 +40,7 @@ public:
     bool on(Button b) const { return enabled_[static_cast<std::size_t>(b)]; }
 
 private:
-    std::array<bool, 4> enabled_{};
+    std::array<bool, 4> enabled_{false, true, true, true};
 };
 
 class Silence final : public SoundPlayer {
