@@ -336,7 +336,7 @@ void TForm1::opponentsItem(std::size_t item) {
 void TForm1::chooseRememberedOpponents() {
     const QString stored = openPreferences()->value(QLatin1String(kOpponentsKey)).toString();
     const OpponentKind kind =
-        stored == wordOf(OpponentKind::Thinking) ? OpponentKind::Thinking : OpponentKind::Classic;
+        opponentKindNamed(stored.toStdString()).value_or(OpponentKind::Classic);
     game_.chooseOpponents(kind);
     action(kOpponentsItems[static_cast<std::size_t>(indexOf(kOpponentKinds, kind))].name)
         ->setChecked(true);

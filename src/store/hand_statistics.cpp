@@ -66,7 +66,7 @@ void HandStatistics::bindSelection(Statement& statement, const HandSelection& s)
         statement.bind(5, aiLevelName(*s.aiLevel));
     }
     if (s.opponents) {
-        statement.bind(6, opponentsKey(*s.opponents));
+        statement.bind(6, tableOpponentsWord(*s.opponents));
     }
 }
 

@@ -363,7 +363,7 @@ bool HandStore::insertHand(const StoredHand& stored, const HandFigures& f, std::
         .bind(18, f.raisedFirstRound)
         .bind(19, f.potWon);
     stored.source.empty() ? row.bindNull(20) : row.bind(20, stored.source);
-    row.bind(21, stored.text).bind(22, opponentsKey(hand.opponents));
+    row.bind(21, stored.text).bind(22, tableOpponentsWord(hand.opponents));
     if (!row.execute()) {
         return false;
     }
@@ -419,7 +419,7 @@ bool HandStore::addToTotals(const HandRecord& hand, const HandFigures& f, std::i
             .bind(3, hand.smallBet)
             .bind(4, hand.bigBet)
             .bind(5, level)
-            .bind(6, opponentsKey(hand.opponents));
+            .bind(6, tableOpponentsWord(hand.opponents));
     };
     Statement& totals = statements_->totals;
     bindKey(totals);

@@ -24,19 +24,6 @@ constexpr const char* variantKey(Variant variant) {
     return variant == Variant::TexasHoldem ? "holdem" : "stud";
 }
 
-// The opponents as the tables name them: "classic", "thinking" or "mixed".
-constexpr const char* opponentsKey(TableOpponents opponents) {
-    switch (opponents) {
-    case TableOpponents::Thinking:
-        return "thinking";
-    case TableOpponents::Mixed:
-        return "mixed";
-    case TableOpponents::Classic:
-        break;
-    }
-    return "classic";
-}
-
 // The SQL that brings version `version` - 1 to `version`; what a test builds
 // an older file with.
 const char* migrationStep(int version);

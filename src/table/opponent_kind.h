@@ -6,6 +6,9 @@
 #include "table/seat.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace trelvane {
@@ -17,9 +20,32 @@ enum class OpponentKind { Classic, Thinking };
 // The opponents of one hand as the hand text names them.
 enum class TableOpponents { Classic, Thinking, Mixed };
 
-// The word a settings file, the database and the match tool write for a kind.
+// The words trelvane.ini, the database and the match tool write for each kind
+// of opponent, and for a table of both kinds.
+inline constexpr std::array<std::string_view, 3> kOpponentsNames = {"classic", "thinking", "mixed"};
+
+constexpr std::string_view tableOpponentsWord(TableOpponents opponents) {
+    return kOpponentsNames[static_cast<std::size_t>(opponents)];
+}
+
 constexpr std::string_view opponentKindWord(OpponentKind kind) {
-    return kind == OpponentKind::Thinking ? "thinking" : "classic";
+    return kOpponentsNames[static_cast<std::size_t>(kind)];
+}
+
+// A kind of opponent and a table of that kind alone have one word.
+static_assert(opponentKindWord(OpponentKind::Classic) ==
+              tableOpponentsWord(TableOpponents::Classic));
+static_assert(opponentKindWord(OpponentKind::Thinking) ==
+              tableOpponentsWord(TableOpponents::Thinking));
+
+// The kind a word names, or none.
+constexpr std::optional<OpponentKind> opponentKindNamed(std::string_view word) {
+    for (OpponentKind kind : {OpponentKind::Classic, OpponentKind::Thinking}) {
+        if (opponentKindWord(kind) == word) {
+            return kind;
+        }
+    }
+    return std::nullopt;
 }
 
 constexpr TableOpponents tableOpponentsOf(const PerSeat<OpponentKind>& kinds) {

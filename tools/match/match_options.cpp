@@ -28,11 +28,8 @@ std::int64_t wholeNumber(const std::string& option, const std::string& value, st
 }
 
 OpponentKind kindOf(const std::string& option, const std::string& word) {
-    if (word == "classic") {
-        return OpponentKind::Classic;
-    }
-    if (word == "thinking") {
-        return OpponentKind::Thinking;
+    if (const auto kind = opponentKindNamed(word)) {
+        return *kind;
     }
     throw MatchError(option + " takes classic or thinking, not \"" + word + "\"");
 }
