@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <string_view>
 #include <type_traits>
 
@@ -124,11 +125,13 @@ TForm1::TForm1(SettingsStore& settings, SoundPlayer& sounds, RandomSource& rando
     buildMenu();
     buildKeys();
     game_.setRecorder(&sideWindows_.history());
-    chooseRememberedOpponents();
+    // What the last run left in the preferences, read once.
+    const std::unique_ptr<QSettings> preferences = openPreferences();
+    chooseRememberedOpponents(*preferences);
     game_.startUp();
     markMenus();
     // The first hand is on the table at once; the pace applies from the first click.
-    markPace();
+    markPace(*preferences);
 
     // A fixed table: the window cannot be resized.
     adjustSize();
@@ -333,8 +336,8 @@ void TForm1::opponentsItem(std::size_t item) {
     openPreferences()->setValue(QLatin1String(kOpponentsKey), wordOf(kind));
 }
 
-void TForm1::chooseRememberedOpponents() {
-    const QString stored = openPreferences()->value(QLatin1String(kOpponentsKey)).toString();
+void TForm1::chooseRememberedOpponents(const QSettings& preferences) {
+    const QString stored = preferences.value(QLatin1String(kOpponentsKey)).toString();
     const OpponentKind kind =
         opponentKindNamed(stored.toStdString()).value_or(OpponentKind::Classic);
     game_.chooseOpponents(kind);
@@ -342,8 +345,8 @@ void TForm1::chooseRememberedOpponents() {
         ->setChecked(true);
 }
 
-void TForm1::markPace() {
-    const QString stored = openPreferences()->value(QLatin1String(kPaceKey)).toString();
+void TForm1::markPace(const QSettings& preferences) {
+    const QString stored = preferences.value(QLatin1String(kPaceKey)).toString();
     const Pace pace = paceNamed(stored.toStdString()).value_or(Pace::Instant);
     pace_.setPace(pace);
     action(kPaceItems[static_cast<std::size_t>(pace)].name)->setChecked(true);

@@ -18,6 +18,7 @@
 class QAction;
 class QLabel;
 class QPushButton;
+class QSettings;
 
 namespace trelvane {
 
@@ -94,9 +95,9 @@ private:
     void paceItem(std::size_t item);
     void opponentsItem(std::size_t item);
     // The pace of the last run, from the preferences.
-    void markPace();
+    void markPace(const QSettings& preferences);
     // The opponents of the last run, from the preferences, for the first hand.
-    void chooseRememberedOpponents();
+    void chooseRememberedOpponents(const QSettings& preferences);
     // Runs a step that writes the settings file; a refused write ends the step
     // and the player is shown why.
     template <typename Step>
