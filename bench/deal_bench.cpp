@@ -14,6 +14,7 @@
 #include "shell/application.h"
 #include "shell/settings/ini_settings_store.h"
 #include "shell/tform1.h"
+#include "strategy/thinking_opponents.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -47,7 +48,8 @@ private:
 bool timeDeals(const char* what, SettingsStore& settings, int clicks) {
     SoundModule silence{QStringList{}}; // no module: silent
     MersenneRandom random;
-    TForm1 window(settings, silence, random);
+    ThinkingOpponents thinking;
+    TForm1 window(settings, silence, random, thinking);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         return false;

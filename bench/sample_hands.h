@@ -5,14 +5,15 @@
 
 #include "history/hand_history.h"
 #include "history/hand_text.h"
+#include "ports/random_source.h"
 #include "quiet_table.h"
+#include "rules/ai_levels.h"
+#include "rules/stakes.h"
 #include "store/database.h"
 #include "store/hand_store.h"
 #include "store/net_curve.h"
-#include "table/ai_levels.h"
+#include "strategy/thinking_opponents.h"
 #include "table/game.h"
-#include "table/random_source.h"
-#include "table/stakes.h"
 
 #include <array>
 #include <cstdint>
@@ -53,7 +54,8 @@ inline std::vector<HandRecord> sampleHands(std::size_t count) {
     QuietSounds sounds;
     NoSettings settings;
     SteadyRandom random;
-    Game game(view, sounds, settings, random);
+    ThinkingOpponents thinking;
+    Game game(view, sounds, settings, random, thinking);
     std::int64_t clock = 0;
     HandHistory history([&clock] { return sampleTime(clock++); });
     game.setRecorder(&history);

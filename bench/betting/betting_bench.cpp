@@ -4,6 +4,7 @@
 #include "history/hand_history.h"
 #include "history/hand_text.h"
 #include "quiet_table.h"
+#include "strategy/thinking_opponents.h"
 #include "table/deck.h"
 #include "table/game.h"
 
@@ -24,7 +25,8 @@ struct Table {
     QuietSounds sounds;
     NoSettings settings;
     MersenneRandom random;
-    Game game{view, sounds, settings, random};
+    ThinkingOpponents thinking;
+    Game game{view, sounds, settings, random, thinking};
     std::mt19937 human{7};
 
     Table(Variant variant) {

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "display/card_art.h"
+#include "display/card_layout.h"
 #include "display/card_shape.h"
 #include "display/picture_cache.h"
 #include "display/table_canvas.h"
 #include "display/table_tiles.h"
-#include "table/card_layout.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

@@ -13,6 +13,7 @@
 #include "shell/odds_window/odds_window.h"
 #include "shell/settings/ini_settings_store.h"
 #include "shell/tform1.h"
+#include "strategy/thinking_opponents.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -29,7 +30,8 @@ bool timeDealToFigures(const char* what, Variant variant, int deals) {
     IniSettingsStore settings;
     SoundModule silence{QStringList{}}; // no module: silent
     MersenneRandom random;
-    TForm1 window(settings, silence, random);
+    ThinkingOpponents thinking;
+    TForm1 window(settings, silence, random, thinking);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         return false;

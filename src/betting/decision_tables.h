@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "table/table_state.h"
+#include "rules/variant.h"
 
 namespace trelvane {
 

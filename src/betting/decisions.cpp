@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Trelvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "betting/betting_rounds.h"
+#include "betting/decisions.h"
+
 #include "betting/decision_tables.h"
-#include "table/game.h"
 
 namespace trelvane {
 
@@ -22,20 +22,20 @@ DecisionInput decisionInputOf(const TableState& s) {
 
 } // namespace
 
-void Game::decideRaise() {
-    state_.aiRaiseAmount = 0;
-    state_.raiseChance = raiseChance(decisionInputOf(state_));
-    if (drawFires(random_.next(), state_.raiseChance)) {
-        state_.aiRaiseAmount = opponentBetSize(state_);
+void decideRaise(TableState& s, RandomSource& random) {
+    s.aiRaiseAmount = 0;
+    s.raiseChance = raiseChance(decisionInputOf(s));
+    if (drawFires(random.next(), s.raiseChance)) {
+        s.aiRaiseAmount = opponentBetSize(s);
     }
 }
 
 // The dearer the call, the likelier the fold: every dollar to call adds a percent.
-void Game::decideFold() {
-    state_.staysIn = true;
-    state_.raiseChance = foldChance(decisionInputOf(state_)) - 20 + state_.amountToCall;
-    if (drawFires(random_.next(), state_.raiseChance)) {
-        state_.staysIn = false;
+void decideFold(TableState& s, RandomSource& random) {
+    s.staysIn = true;
+    s.raiseChance = foldChance(decisionInputOf(s)) - 20 + s.amountToCall;
+    if (drawFires(random.next(), s.raiseChance)) {
+        s.staysIn = false;
     }
 }
 

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Trelvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "table/game.h"
+#include "betting/hand_reading.h"
+
+#include "eval/evaluator.h"
 
 #include <algorithm>
 #include <array>
@@ -51,79 +53,87 @@ void copyHoleCards(const CardSlots& hand, CardSlots& slots) {
 
 } // namespace
 
-void Game::readBoard() {
-    const int kept = state_.evalResult;
-    std::copy(state_.board.begin() + kBoardFirstSlot, state_.board.end(),
-              state_.evalCards.begin() + kBoardFirstSlot);
-    coverUnseen(state_.evalCards, Reading::Board, state_.bettingRound);
-    evaluateHand();
-    state_.boardValue = state_.evalResult;
-    state_.evalResult = kept;
+void evaluateHand(TableState& s) {
+    const Evaluation e = evaluateCards(s.evalCards, s.bettingRound);
+    s.evalResult = e.value;
+    s.straightDraw = e.straightDraw;
+    s.flushDraw = e.flushDraw;
+    s.twoSuited = e.twoSuited;
 }
 
-void Game::readOwnCards(Seat seat) {
-    if (state_.variant == Variant::TexasHoldem) {
-        readBoard();
-        copyHoleCards(state_.hand[seat], state_.evalCards);
-        evaluateHand();
+void readBoard(TableState& s) {
+    const int kept = s.evalResult;
+    std::copy(s.board.begin() + kBoardFirstSlot, s.board.end(),
+              s.evalCards.begin() + kBoardFirstSlot);
+    coverUnseen(s.evalCards, Reading::Board, s.bettingRound);
+    evaluateHand(s);
+    s.boardValue = s.evalResult;
+    s.evalResult = kept;
+}
+
+void readOwnCards(TableState& s, Seat seat) {
+    if (s.variant == Variant::TexasHoldem) {
+        readBoard(s);
+        copyHoleCards(s.hand[seat], s.evalCards);
+        evaluateHand(s);
         // Worth only what the board gives everybody: nothing of its own.
-        if (state_.evalResult == state_.boardValue) {
-            state_.evalResult = 0;
+        if (s.evalResult == s.boardValue) {
+            s.evalResult = 0;
         }
         return;
     }
-    state_.evalCards = state_.hand[seat];
-    coverUnseen(state_.evalCards, Reading::OwnStudCards, state_.bettingRound);
-    evaluateHand();
-    readHumanUpCards();
+    s.evalCards = s.hand[seat];
+    coverUnseen(s.evalCards, Reading::OwnStudCards, s.bettingRound);
+    evaluateHand(s);
+    readHumanUpCards(s);
     // Beaten by what the human already shows face up.
-    if (state_.evalResult < state_.studThreshold) {
-        state_.evalResult = 0;
+    if (s.evalResult < s.studThreshold) {
+        s.evalResult = 0;
     }
 }
 
-void Game::readHumanUpCards() {
-    state_.studThreshold = 0;
-    const int keptResult = state_.evalResult;
-    const bool keptStraight = state_.straightDraw;
-    const bool keptFlush = state_.flushDraw;
-    const bool keptTwoSuited = state_.twoSuited;
+void readHumanUpCards(TableState& s) {
+    s.studThreshold = 0;
+    const int keptResult = s.evalResult;
+    const bool keptStraight = s.straightDraw;
+    const bool keptFlush = s.flushDraw;
+    const bool keptTwoSuited = s.twoSuited;
 
-    state_.evalCards = state_.hand[Seat::You];
-    coverUnseen(state_.evalCards, Reading::HumanUpCards, state_.bettingRound);
-    evaluateHand();
-    state_.studThreshold = state_.evalResult;
+    s.evalCards = s.hand[Seat::You];
+    coverUnseen(s.evalCards, Reading::HumanUpCards, s.bettingRound);
+    evaluateHand(s);
+    s.studThreshold = s.evalResult;
 
-    state_.evalResult = keptResult;
-    state_.straightDraw = keptStraight;
-    state_.flushDraw = keptFlush;
-    state_.twoSuited = keptTwoSuited;
+    s.evalResult = keptResult;
+    s.straightDraw = keptStraight;
+    s.flushDraw = keptFlush;
+    s.twoSuited = keptTwoSuited;
 }
 
 // The AI level says how often an opponent may look at the human's real cards:
 // one that does, and holds more, stays in whatever its fold draw said.
-void Game::peekAtHuman() {
-    const int own = state_.evalResult;
+void peekAtHuman(TableState& s, RandomSource& random) {
+    const int own = s.evalResult;
     int humanValue = 0;
-    if (state_.variant == Variant::TexasHoldem) {
-        readBoard();
-        copyHoleCards(state_.hand[Seat::You], state_.evalCards);
-        evaluateHand();
-        humanValue = state_.evalResult - state_.boardValue;
+    if (s.variant == Variant::TexasHoldem) {
+        readBoard(s);
+        copyHoleCards(s.hand[Seat::You], s.evalCards);
+        evaluateHand(s);
+        humanValue = s.evalResult - s.boardValue;
     } else {
         // All seven, face down and not yet shown: the whole hand is dealt at once.
-        state_.evalCards = state_.hand[Seat::You];
-        evaluateHand();
-        humanValue = state_.evalResult;
+        s.evalCards = s.hand[Seat::You];
+        evaluateHand(s);
+        humanValue = s.evalResult;
     }
-    const int r = random_.next();
-    state_.beatsHuman = r % 100 > state_.aiLevel && own > humanValue;
-    state_.evalResult = own;
+    const int r = random.next();
+    s.beatsHuman = r % 100 > s.aiLevel && own > humanValue;
+    s.evalResult = own;
 }
 
-void Game::updateAggression() {
-    state_.playerRaiseTotal += state_.amountToCall;
-    state_.playerAggressive = state_.playerRaiseTotal / (state_.handsDealt + 1) >= 4;
+void updateAggression(TableState& s) {
+    s.playerRaiseTotal += s.amountToCall;
+    s.playerAggressive = s.playerRaiseTotal / (s.handsDealt + 1) >= 4;
 }
 
 } // namespace trelvane

@@ -3,9 +3,9 @@
 
 #include "display/card_art.h"
 
+#include "display/card_layout.h"
 #include "display/card_outline.h"
-#include "table/card.h"
-#include "table/card_layout.h"
+#include "rules/card.h"
 
 #include <chrono>
 #include <utility>

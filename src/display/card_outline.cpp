@@ -3,7 +3,7 @@
 
 #include "display/card_outline.h"
 
-#include "table/card_layout.h"
+#include "display/card_layout.h"
 
 #include <cmath>
 

@@ -3,9 +3,9 @@
 
 #include "display/deck_renderer.h"
 
+#include "display/card_layout.h"
 #include "display/card_outline.h"
-#include "table/card.h"
-#include "table/card_layout.h"
+#include "rules/card.h"
 
 #include <array>
 

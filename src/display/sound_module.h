@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "table/sound_player.h"
+#include "ports/sound_player.h"
 
 #include <memory>
 

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "display/card_art.h"
+#include "display/card_layout.h"
 #include "display/table_tiles.h"
-#include "table/card_layout.h"
+#include "ports/table_view.h"
 #include "table/table_state.h"
-#include "table/table_view.h"
 
 #include <memory>
 #include <optional>

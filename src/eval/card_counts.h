@@ -5,7 +5,7 @@
 
 #include "eval/evaluator.h"
 #include "eval/rank_table.h"
-#include "table/card.h"
+#include "rules/card.h"
 
 #include <bit>
 #include <cstdint>

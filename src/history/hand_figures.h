@@ -4,7 +4,7 @@
 #pragma once
 
 #include "history/hand_record.h"
-#include "table/stakes.h"
+#include "rules/stakes.h"
 
 #include <cstdint>
 #include <optional>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "history/hand_record.h"
-#include "table/hand_recorder.h"
+#include "ports/hand_recorder.h"
 
 #include <functional>
 #include <string>

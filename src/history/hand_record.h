@@ -3,9 +3,10 @@
 
 #pragma once
 
-#include "table/card.h"
-#include "table/seat.h"
-#include "table/table_state.h"
+#include "rules/card.h"
+#include "rules/opponent_kind.h"
+#include "rules/seat.h"
+#include "rules/variant.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 
 #include "eval/hand_names.h"
 #include "history/hand_words.h"
-#include "table/ai_levels.h"
+#include "rules/ai_levels.h"
 
 #include <array>
 #include <cstddef>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "table/opponent_kind.h"
-#include "table/seat.h"
+#include "rules/opponent_kind.h"
+#include "rules/seat.h"
 
 #include <array>
 #include <string_view>

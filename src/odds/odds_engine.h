@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "table/card.h"
-#include "table/table_state.h"
+#include "rules/card.h"
+#include "rules/variant.h"
 
 #include <cstdint>
 #include <stop_token>

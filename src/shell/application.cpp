@@ -5,6 +5,7 @@
 
 #include "display/table_canvas.h"
 #include "shell/after_first_paint.h"
+#include "strategy/thinking_opponents.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -20,7 +21,8 @@ void configureApplication() {
     QApplication::setDesktopFileName(QStringLiteral(TRELVANE_APP_ID));
 }
 
-MainWindowHost::MainWindowHost() : window_(settings_, sounds_, random_) {
+MainWindowHost::MainWindowHost()
+    : thinking_(makeThinkingOpponents()), window_(settings_, sounds_, random_, *thinking_) {
     // Drawing the SVG icon for the window manager would hold up the window's
     // first appearance, so the table is up before the icon is set.
     runAfterFirstPaint(window_.canvas(), [] {

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "display/sound_module.h"
+#include "ports/random_source.h"
 #include "shell/settings/ini_settings_store.h"
 #include "shell/tform1.h"
-#include "table/random_source.h"
 
 #include <memory>
 
@@ -28,6 +28,7 @@ private:
     IniSettingsStore settings_;
     SoundModule sounds_;
     MersenneRandom random_;
+    std::unique_ptr<Decider> thinking_;
     TForm1 window_;
 };
 

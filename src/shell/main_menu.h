@@ -3,11 +3,11 @@
 
 #pragma once
 
+#include "ports/sound_player.h"
+#include "rules/ai_levels.h"
+#include "rules/opponent_kind.h"
+#include "rules/stakes.h"
 #include "shell/pace/pace.h"
-#include "table/ai_levels.h"
-#include "table/opponent_kind.h"
-#include "table/sound_player.h"
-#include "table/stakes.h"
 
 #include <array>
 #include <span>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "table/table_view.h"
+#include "ports/table_view.h"
 
 #include <array>
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include <QAction>
 #include <QActionGroup>
@@ -115,9 +116,11 @@ constexpr std::array<BarCommand, 4> kBarCommands = {{
 
 } // namespace
 
-TForm1::TForm1(SettingsStore& settings, SoundPlayer& sounds, RandomSource& random, QWidget* parent)
+TForm1::TForm1(SettingsStore& settings, SoundPlayer& sounds, RandomSource& random,
+               Decider& thinking, QWidget* parent)
     : QMainWindow(parent), sounds_(sounds), sideWindows_(*this),
-      pace_(*this, static_cast<SoundPlayer&>(*this)), game_(pace_, pace_, settings, random) {
+      pace_(*this, static_cast<SoundPlayer&>(*this)),
+      game_(pace_, pace_, settings, random, thinking) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Trelvane"));
     buildTable();
@@ -467,19 +470,22 @@ bool TForm1::askQuestion(const std::string& text, const std::string& caption) {
 // inside the click; at a pace the table shows them afterwards.
 void TForm1::playerbets() {
     if (!pace_.finish()) {
-        game_.playerbets();
+        game_.act(Move::Bet);
     }
 }
 
+// One button for both: Call while a bet waits, Check otherwise.
 void TForm1::playerstays() {
     if (!pace_.finish()) {
-        game_.playerstays();
+        const std::vector<Move> legal = game_.legalMoves();
+        const bool betWaits = std::find(legal.begin(), legal.end(), Move::Call) != legal.end();
+        game_.act(betWaits ? Move::Call : Move::Check);
     }
 }
 
 void TForm1::playerpasses() {
     if (!pace_.finish()) {
-        game_.playerpasses();
+        game_.act(Move::Fold);
     }
 }
 

@@ -3,12 +3,12 @@
 
 #pragma once
 
+#include "ports/sound_player.h"
+#include "ports/table_view.h"
 #include "shell/pace/paced_table_view.h"
 #include "shell/side_windows.h"
 #include "shell/table_controls.h"
 #include "table/game.h"
-#include "table/sound_player.h"
-#include "table/table_view.h"
 
 #include <array>
 #include <cstddef>
@@ -35,7 +35,8 @@ class TForm1 final : public QMainWindow, public TableView, private SoundPlayer {
 public:
     // Throws SettingsWriteError when the settings cannot be written back; the
     // window is then never shown.
-    TForm1(SettingsStore& settings, SoundPlayer& sounds, RandomSource& random,
+    // `thinking` plays the seats chosen as thinking opponents.
+    TForm1(SettingsStore& settings, SoundPlayer& sounds, RandomSource& random, Decider& thinking,
            QWidget* parent = nullptr);
     ~TForm1() override;
 

@@ -3,9 +3,10 @@
 
 #pragma once
 
+#include "rules/card.h"
+#include "rules/opponent_kind.h"
+#include "rules/variant.h"
 #include "store/database.h"
-#include "table/opponent_kind.h"
-#include "table/table_state.h"
 
 namespace trelvane {
 

@@ -4,6 +4,7 @@
 #include "strategy/equity.h"
 
 #include "eval/evaluator.h"
+#include "rules/round_rules.h"
 #include "strategy/hand_strength.h"
 
 #include <algorithm>

@@ -3,9 +3,9 @@
 
 #pragma once
 
+#include "rules/seat_view.h"
 #include "strategy/range_reading.h"
 #include "strategy/thinking_random.h"
-#include "table/seat_view.h"
 
 namespace trelvane {
 

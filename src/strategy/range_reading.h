@@ -3,9 +3,9 @@
 
 #pragma once
 
+#include "rules/seat.h"
+#include "rules/seat_view.h"
 #include "strategy/table_habits.h"
-#include "table/seat.h"
-#include "table/seat_view.h"
 
 namespace trelvane {
 

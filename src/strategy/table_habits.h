@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "table/seat.h"
-#include "table/seat_view.h"
+#include "rules/seat.h"
+#include "rules/seat_view.h"
 
 namespace trelvane {
 

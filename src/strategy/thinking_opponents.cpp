@@ -3,6 +3,7 @@
 
 #include "strategy/thinking_opponents.h"
 
+#include "rules/round_rules.h"
 #include "strategy/equity.h"
 #include "strategy/range_reading.h"
 
@@ -23,10 +24,6 @@ inline constexpr double kCallDown = 0.9;
 inline constexpr double kLoosest = -0.8;
 inline constexpr double kPerStreetAhead = 0.15;
 
-// The round that shows the last cards: the river, stud's seventh card.
-constexpr int lastCardsRound(Variant variant) {
-    return variant == Variant::TexasHoldem ? 4 : 5;
-}
 // Bluffs are tried only against this many players at most.
 inline constexpr int kMostBluffed = 2;
 // Acting last in a round, nobody can bet behind: a bet needs a little less.
@@ -63,7 +60,7 @@ bool lastToAct(const SeatView& v) {
 
 } // namespace
 
-std::unique_ptr<Thinkers> makeThinkingOpponents() {
+std::unique_ptr<Decider> makeThinkingOpponents() {
     return std::make_unique<ThinkingOpponents>();
 }
 

@@ -3,19 +3,20 @@
 
 #pragma once
 
+#include "ports/decider.h"
 #include "strategy/styles.h"
 #include "strategy/table_habits.h"
 #include "strategy/thinking_random.h"
-#include "table/thinkers.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace trelvane {
 
 // The five thinking opponents: each decides from its seat's view alone, in the
 // style of its seat and with the skill of the AI level, against the hands the
 // others' moves suggest, and learns every seat's habits over a game.
-class ThinkingOpponents final : public Thinkers {
+class ThinkingOpponents final : public Decider {
 public:
     void seed(std::uint64_t seed) override { random_.seed(seed); }
     void newGame() override { habits_.forget(); }
@@ -32,5 +33,8 @@ private:
     ThinkingRandom random_;
     TableHabits habits_;
 };
+
+// The thinking opponents as the game seats them.
+std::unique_ptr<Decider> makeThinkingOpponents();
 
 } // namespace trelvane

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "table/split_mix_random.h"
+#include "ports/split_mix_random.h"
 
 namespace trelvane {
 

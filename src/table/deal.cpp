@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Trelvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ports/seat_controls.h"
 #include "table/game.h"
-#include "table/seat_controls.h"
 
 #include <algorithm>
 
@@ -63,6 +63,7 @@ void Game::wipeCards(bool board, bool playerRow) {
 // Only a new game leads on from here: the four buttons stay off and the
 // Initial cash choices are open again.
 void Game::endGame(const char* message) {
+    state_.handInPlay = false;
     view_.showMessage(message, kGameOverCaption);
     for (Button button : {Button::btnnew, Button::btnbet, Button::btnpass, Button::btnstay}) {
         view_.setButtonEnabled(button, false);
@@ -97,6 +98,7 @@ void Game::startHand() {
 }
 
 void Game::enableBettingButtons() {
+    state_.handInPlay = true;
     view_.setButtonEnabled(Button::btnnew, false);
     view_.setButtonEnabled(Button::btnpass, true);
     view_.setButtonEnabled(Button::btnstay, true);

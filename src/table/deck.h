@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "table/card.h"
-#include "table/random_source.h"
+#include "ports/random_source.h"
+#include "rules/card.h"
 #include "table/table_state.h"
 
 #include <array>

@@ -3,9 +3,9 @@
 
 #include "table/game.h"
 
-#include "table/card_layout.h"
-#include "table/clock.h"
-#include "table/seat_controls.h"
+#include "ports/clock.h"
+#include "ports/seat_controls.h"
+#include "table/cards_on_view.h"
 
 #include <cstdint>
 #include <string>
@@ -13,9 +13,9 @@
 
 namespace trelvane {
 
-Game::Game(TableView& view, SoundPlayer& sounds, SettingsStore& settings, RandomSource& random)
-    : view_(view), sounds_(sounds), settings_(settings), random_(random),
-      thinkers_(makeThinkingOpponents()) {}
+Game::Game(TableView& view, SoundPlayer& sounds, SettingsStore& settings, RandomSource& random,
+           Decider& thinking)
+    : view_(view), sounds_(sounds), settings_(settings), random_(random), thinking_(thinking) {}
 
 void Game::startUp() {
     readSettings();
@@ -34,7 +34,7 @@ void Game::startUp() {
     const std::int64_t seconds = secondsNow();
     random_.seed(seconds);
     seedThinking(static_cast<std::uint64_t>(seconds));
-    thinkers_->newGame();
+    thinking_.newGame();
     seatChosenOpponents();
 
     recordNewGame();
@@ -56,6 +56,7 @@ void Game::startUp() {
     state_.bigBet = 4;
     view_.setButtonCaption(Button::btnbet, "Bet");
     state_.noBetYet = true;
+    state_.handInPlay = true;
     startSight();
     recordDeal();
 }
@@ -128,11 +129,7 @@ void Game::chooseOpponent(Seat seat, OpponentKind kind) {
 }
 
 void Game::seedThinking(std::uint64_t seed) {
-    thinkers_->seed(seed);
-}
-
-void Game::useThinkers(std::unique_ptr<Thinkers> thinkers) {
-    thinkers_ = std::move(thinkers);
+    thinking_.seed(seed);
 }
 
 // Only at a deal: a hand in play keeps the opponents it began with.
@@ -140,8 +137,11 @@ void Game::seatChosenOpponents() {
     state_.opponentKind = state_.opponentKindChosen;
 }
 
-bool Game::thinks(Seat seat) const {
-    return state_.opponentKind[seat] == OpponentKind::Thinking;
+Decider& Game::deciderOf(Seat seat) {
+    if (state_.opponentKind[seat] == OpponentKind::Thinking) {
+        return thinking_;
+    }
+    return classic_;
 }
 
 bool Game::takesPart(Seat seat) const {
@@ -157,6 +157,7 @@ void Game::moveToPot(Seat seat, int amount) {
 }
 
 void Game::endHandButtons() {
+    state_.handInPlay = false;
     view_.setButtonEnabled(Button::btnnew, true);
     view_.setButtonEnabled(Button::btnbet, false);
     view_.setButtonEnabled(Button::btnpass, false);

@@ -3,16 +3,18 @@
 
 #pragma once
 
-#include "table/hand_recorder.h"
-#include "table/opponent_kind.h"
-#include "table/random_source.h"
-#include "table/seat_view.h"
-#include "table/settings_store.h"
-#include "table/sound_player.h"
-#include "table/stakes.h"
+#include "betting/classic_opponents.h"
+#include "ports/decider.h"
+#include "ports/hand_recorder.h"
+#include "ports/random_source.h"
+#include "ports/settings_store.h"
+#include "ports/sound_player.h"
+#include "ports/table_view.h"
+#include "rules/opponent_kind.h"
+#include "rules/seat_view.h"
+#include "rules/seen_moves.h"
+#include "rules/stakes.h"
 #include "table/table_state.h"
-#include "table/table_view.h"
-#include "table/thinkers.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,11 +25,14 @@
 namespace trelvane {
 
 // The game: owns the one TableState and runs every game step on it, talking to
-// the desktop only through the three interfaces it is given. Its public event
-// methods are what the window's clicks and menu commands call.
+// the desktop only through the interfaces it is given. Its public event
+// methods are what the window's clicks and menu commands call. The classic
+// opponents are the game's own, since they read the whole table; the thinking
+// ones are handed in, and see only what their seat may.
 class Game {
 public:
-    Game(TableView& view, SoundPlayer& sounds, SettingsStore& settings, RandomSource& random);
+    Game(TableView& view, SoundPlayer& sounds, SettingsStore& settings, RandomSource& random,
+         Decider& thinking);
 
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -45,9 +50,7 @@ public:
     // The thinking opponents' own random source, seeded from the clock at
     // start-up and at every new game, like the table's.
     void seedThinking(std::uint64_t seed);
-    // Puts other minds in the thinking seats (a match tool that times them).
-    void useThinkers(std::unique_ptr<Thinkers> thinkers);
-    // What `seat` may know now, and nothing else (betting/seat_views.cpp).
+    // What `seat` may know now, and nothing else (table/seat_views.cpp).
     // `answering`: a bet waits for its call.
     SeatView seatView(Seat seat, bool answering) const;
 
@@ -70,33 +73,29 @@ public:
     // every status text goes through here.
     void showStatus(Seat seat, const std::string& text);
 
-    // The human's three buttons (betting/player_actions.cpp).
+    // The human's three buttons (table/player_actions.cpp).
     void playerbets();
     void playerstays();
     void playerpasses();
+    // What the human may do now, for every driver of the game (the window's
+    // buttons, the match tool, the tests): none once the hand is over, Call
+    // and Fold while a bet waits, else Check, Fold and Bet when the cash
+    // covers a small bet.
+    std::vector<Move> legalMoves() const;
+    // Plays one of legalMoves(); anything else does nothing and answers false.
+    bool act(Move move);
+    // Dealt and not yet over: the human has a move to make.
+    bool handInPlay() const { return state_.handInPlay; }
     // Shows the cards of the round just begun, then ends the hand at the last
     // round or lets the opponents take their own turns.
     void openRound();
 
-    // Opponent hand reading (betting/hand_reading.cpp).
-    void readBoard();
-    void readOwnCards(Seat seat);
-    void readHumanUpCards();
-    void peekAtHuman();
-    void updateAggression();
-
-    // Opponent decisions (betting/decisions.cpp): one random draw each.
-    void decideRaise();
-    void decideFold();
-
-    // Opponent turns (betting/opponent_turns.cpp).
+    // Opponent turns (table/opponent_turns.cpp): each asks the seat's decider.
     void answerRaise(Seat seat);
     void takeTurn(Seat seat);
     void winByFolds();
 
-    // Hand evaluation and showdown (eval/).
-    // Values evalCards into evalResult and the three draw flags.
-    void evaluateHand();
+    // Showdown (table/showdown.cpp).
     // Ends a hand that was not won by folds: shows, names, announces and pays.
     void showdown();
 
@@ -114,6 +113,9 @@ public:
     // Every seat gets the amount less the ante, to match the antes in the pot.
     void chooseInitialCash(int amount);
     void chooseStakes(const Stakes& stakes);
+    // Every seat holds `cash`, and a new game gives every seat as much: for a
+    // driver that deals each hand from the same stacks, as a match does.
+    void setStacks(int cash);
     // Stores the background at once and repaints the table. Throws
     // SettingsWriteError when it cannot be stored: backgroundIndex then already
     // holds the new value and the table shows it from its next paint.
@@ -137,13 +139,12 @@ private:
     PerSeat<int> payWinners();
 
     bool takesPart(Seat seat) const;
-    bool thinks(Seat seat) const;
+    Decider& deciderOf(Seat seat);
     void moveToPot(Seat seat, int amount);
     void callBet(Seat seat);
-    void answerByThinking(Seat seat);
     void seatChosenOpponents();
     void startSight();
-    void tellThinkersHandOver(bool shownDown);
+    void tellDecidersHandOver(bool shownDown);
     bool runOwnTurns(std::size_t firstSeat);
     void callOpenRaise(Seat raiser);
     void foldOpponent(Seat seat);
@@ -170,7 +171,8 @@ private:
     SettingsStore& settings_;
     RandomSource& random_;
     HandRecorder* recorder_ = nullptr;
-    std::unique_ptr<Thinkers> thinkers_;
+    ClassicOpponents classic_{PrivilegedView{state_, random_}};
+    Decider& thinking_;
 };
 
 } // namespace trelvane

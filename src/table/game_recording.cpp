@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Trelvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "table/card_layout.h"
+#include "table/cards_on_view.h"
 #include "table/game.h"
 
 #include <numeric>

@@ -55,4 +55,11 @@ bool Game::toggleSound(Sound sound) {
     return on;
 }
 
+void Game::setStacks(int cash) {
+    state_.initialCash = cash;
+    for (Seat seat : kAllSeats) {
+        state_.cash[seat] = cash;
+    }
+}
+
 } // namespace trelvane

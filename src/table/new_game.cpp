@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Trelvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "table/clock.h"
+#include "ports/clock.h"
 #include "table/game.h"
 
 #include <array>
@@ -55,7 +55,7 @@ void Game::startNewGame(Variant variant) {
         return;
     }
     recordNewGame();
-    thinkers_->newGame();
+    thinking_.newGame();
     seatChosenOpponents();
 
     // The board is wiped where either game has one, the human's row likewise.

@@ -3,22 +3,21 @@
 
 #pragma once
 
-#include "table/card.h"
-#include "table/opponent_kind.h"
-#include "table/seat.h"
-#include "table/seen_moves.h"
+#include "rules/card.h"
+#include "rules/opponent_kind.h"
+#include "rules/round_rules.h"
+#include "rules/seat.h"
+#include "rules/seen_moves.h"
+#include "rules/variant.h"
 
 #include <array>
 
 namespace trelvane {
 
-enum class Variant { TexasHoldem, SevenCardStud };
-
 using CardSlots = std::array<Card, 7>;
 
 // Texas hold'em: a seat's two hole cards lie in its slots 0 and 1; the board's
 // five cards in slots 2 to 6, so that board slot k is evaluator slot k.
-inline constexpr int kHoleCards = 2;
 inline constexpr int kBoardFirstSlot = 2;
 
 // The whole state of the game. Plain data: the game steps of Game read and change
@@ -53,6 +52,8 @@ struct TableState {
     bool noBetYet = false;
     int amountToCall = 0;
     int aiRaiseAmount = 0;
+    // Dealt and not yet over: the human's buttons are the ones to press.
+    bool handInPlay = false;
 
     // Per-seat flags of the current hand.
     PerSeat<bool> folded{};
@@ -91,5 +92,14 @@ struct TableState {
 
     friend bool operator==(const TableState&, const TableState&) = default;
 };
+
+constexpr int finalRound(const TableState& s) {
+    return finalRound(s.variant);
+}
+
+// What an opponent's own bet puts in, in the round in play.
+constexpr int opponentBetSize(const TableState& s) {
+    return opponentBetSize(s.variant, s.bettingRound, s.smallBet, s.bigBet);
+}
 
 } // namespace trelvane

@@ -6,9 +6,9 @@
 // Checks that a card's edges lie exactly on device pixels: shared by the
 // canvas tests and the window test at a fractional scale.
 
+#include "display/card_layout.h"
 #include "display/card_shape.h"
-#include "table/card.h"
-#include "table/card_layout.h"
+#include "rules/card.h"
 
 #include <algorithm>
 #include <vector>

@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "catch_up.h"
+#include "display/card_layout.h"
 #include "display/table_canvas.h"
 #include "shell/application.h"
 #include "shell/settings/ini_settings_store.h"
 #include "shell/tform1.h"
-#include "table/card_layout.h"
+#include "strategy/thinking_opponents.h"
 #include "window_fixture.h"
 
 #include <algorithm>
@@ -70,7 +71,8 @@ private slots:
         IniSettingsStore settings;
         WaitingSounds sounds;
         MersenneRandom random;
-        TForm1 window(settings, sounds, random);
+        ThinkingOpponents thinking;
+        TForm1 window(settings, sounds, random, thinking);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         TableCanvas& canvas = window.canvas();

@@ -3,11 +3,12 @@
 
 #pragma once
 
+#include "ports/random_source.h"
+#include "ports/sound_player.h"
 #include "seeded_random.h"
 #include "shell/settings/ini_settings_store.h"
 #include "shell/tform1.h"
-#include "table/random_source.h"
-#include "table/sound_player.h"
+#include "strategy/thinking_opponents.h"
 
 #include <cstdint>
 #include <memory>
@@ -52,7 +53,8 @@ struct Run {
     trelvane::IniSettingsStore settings;
     Silence sounds;
     CountedRandom random;
-    trelvane::TForm1 window{settings, sounds, random};
+    trelvane::ThinkingOpponents thinking;
+    trelvane::TForm1 window{settings, sounds, random, thinking};
 };
 
 // Every label, button and menu item of the table as it stands.

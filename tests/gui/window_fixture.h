@@ -9,6 +9,7 @@
 #include "shell/application.h"
 #include "shell/main_menu.h"
 #include "shell/tform1.h"
+#include "strategy/thinking_opponents.h"
 
 #include <cstdint>
 #include <memory>
@@ -154,7 +155,8 @@ private:
         trelvane::IniSettingsStore settings;
         trelvane::SoundModule sounds{QStringList{}}; // no module: silent
         trelvane::testing::SeededRandom random;
-        trelvane::TForm1 window{settings, sounds, random};
+        trelvane::ThinkingOpponents thinking;
+        trelvane::TForm1 window{settings, sounds, random, thinking};
     };
     std::unique_ptr<SeededWindow> seeded_;
 };

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "table/card.h"
+#include "rules/card.h"
 
 #include <algorithm>
 #include <array>

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "table/settings_store.h"
-#include "table/sound_player.h"
-#include "table/table_view.h"
+#include "ports/settings_store.h"
+#include "ports/sound_player.h"
+#include "ports/table_view.h"
 
 #include <functional>
 #include <map>

@@ -4,9 +4,10 @@
 #pragma once
 
 #include "fakes.h"
+#include "ports/seat_controls.h"
 #include "scripted_random.h"
+#include "strategy/thinking_opponents.h"
 #include "table/game.h"
-#include "table/seat_controls.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,8 @@ struct GameOnFakes {
     FakeSounds sounds;
     FakeSettings settings;
     ScriptedRandom random;
-    Game game{view, sounds, settings, random};
+    ThinkingOpponents thinking;
+    Game game{view, sounds, settings, random, thinking};
     TableState& s = game.state();
 
     // A new game with the default 300: every seat dealt in with 299 after its

@@ -3,14 +3,16 @@
 
 #pragma once
 
-#include "betting/betting_rounds.h"
-#include "betting/seat_texts.h"
 #include "eval/evaluator.h"
 #include "eval/hand_names.h"
 #include "fakes.h"
+#include "forwarding_decider.h"
+#include "ports/seat_controls.h"
+#include "ports/seat_texts.h"
+#include "rules/round_rules.h"
 #include "seeded_random.h"
+#include "strategy/thinking_opponents.h"
 #include "table/game.h"
-#include "table/seat_controls.h"
 
 #include <algorithm>
 #include <array>
@@ -36,7 +38,9 @@ public:
     FakeSounds sounds;
     FakeSettings settings;
     SeededRandom random;
-    Game game{view, sounds, settings, random};
+    ThinkingOpponents thinkingOpponents;
+    ForwardingDecider thinking{thinkingOpponents};
+    Game game{view, sounds, settings, random, thinking};
     TableState& s = game.state();
 
     // Start-up deals Texas hold'em; a stud game then begins by its new game command.

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "table/random_source.h"
+#include "ports/random_source.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "card_text.h"
+#include "rules/seat.h"
 #include "table/deck.h"
-#include "table/seat.h"
 
 #include <algorithm>
 #include <cstddef>

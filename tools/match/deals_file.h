@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "table/card.h"
+#include "rules/card.h"
+#include "rules/seat.h"
 #include "table/deck.h"
-#include "table/seat.h"
 #include "table/table_state.h"
 
 #include <istream>

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "history/hand_figures.h"
-#include "table/card_layout.h"
-#include "table/hand_recorder.h"
+#include "ports/hand_recorder.h"
+#include "rules/card.h"
 
 namespace trelvane::match {
 

@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "table/random_source.h"
-#include "table/settings_store.h"
-#include "table/sound_player.h"
-#include "table/table_view.h"
+#include "ports/random_source.h"
+#include "ports/settings_store.h"
+#include "ports/sound_player.h"
+#include "ports/table_view.h"
 
 #include <array>
 #include <cstddef>

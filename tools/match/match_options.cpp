@@ -4,7 +4,7 @@
 #include "match_options.h"
 
 #include "deals_file.h"
-#include "table/ai_levels.h"
+#include "rules/ai_levels.h"
 
 #include <algorithm>
 #include <cctype>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "table/seat_view.h"
+#include "rules/seat_view.h"
 
 #include <string>
 #include <vector>

@@ -7,10 +7,9 @@
 #include "headless_table.h"
 #include "history/hand_history.h"
 #include "log_writer.h"
-#include "table/card_layout.h"
+#include "rules/stakes.h"
+#include "strategy/thinking_opponents.h"
 #include "table/game.h"
-#include "table/stakes.h"
-#include "table/thinkers.h"
 #include "timed_thinkers.h"
 
 #include <algorithm>
@@ -26,20 +25,19 @@ namespace trelvane::match {
 
 namespace {
 
-std::vector<std::string> legalWords(const TableState& s, bool answering) {
-    if (answering) {
-        return {"call", "fold"};
-    }
-    // A Raise with less than a small bet in hand does nothing at all.
-    if (s.cash[Seat::You] < 2) {
-        return {"check", "fold"};
-    }
-    return {"check", "bet", "fold"};
+// The words of the protocol, in the order of Move.
+inline constexpr std::array<const char*, 4> kMoveWords = {"check", "call", "fold", "bet"};
+
+const char* wordOf(Move move) {
+    return kMoveWords[static_cast<std::size_t>(move)];
 }
 
-bool raiseOpen(const TableState& s) {
-    return std::any_of(kOpponents.begin(), kOpponents.end(),
-                       [&](Seat seat) { return s.raised[seat]; });
+std::vector<std::string> legalWords(const std::vector<Move>& moves) {
+    std::vector<std::string> words;
+    for (Move move : moves) {
+        words.emplace_back(wordOf(move));
+    }
+    return words;
 }
 
 double at(std::vector<double> values, double q) {
@@ -55,6 +53,7 @@ public:
     Match(const MatchOptions& o, MatchPlayer& player, const std::vector<DealtCards>* deals,
           std::ostream* log)
         : options_(o), player_(player), deals_(deals), random_(o.seed),
+          thinking_(makeThinkingOpponents()),
           history_(log ? std::make_unique<HandHistory>() : nullptr),
           writer_(log ? std::make_unique<LogWriter>(*log) : nullptr), counter_(history_.get()) {
         if (history_) {
@@ -63,18 +62,14 @@ public:
     }
 
     MatchSummary play() {
-        Game game(view_, sounds_, settings_, random_);
+        Game game(view_, sounds_, settings_, random_, thinking_);
         game.startUp();
         game.chooseAiLevel(options_.aiLevel);
         game.chooseStakes(kStakes[static_cast<std::size_t>(options_.limit - 1)]);
         for (Seat seat : kOpponents) {
             game.chooseOpponent(seat, options_.kinds[seat]);
         }
-        auto timed = std::make_unique<TimedThinkers>(makeThinkingOpponents());
-        thinkers_ = timed.get();
-        game.useThinkers(std::move(timed));
         game.setRecorder(&counter_);
-        game.state().initialCash = options_.cash;
         for (int hand = 1; hand <= options_.hands; ++hand) {
             deal(game, hand);
             playHand(game, hand);
@@ -84,10 +79,9 @@ public:
 
 private:
     void deal(Game& game, int hand) {
-        TableState& s = game.state();
         const bool first = hand == 1;
         if (deals_) {
-            Deck from = s.deck;
+            Deck from = game.state().deck;
             if (first) {
                 buildDeck(from);
             }
@@ -95,36 +89,29 @@ private:
                 shuffleDrawsTurning(from, deckDealing((*deals_)[static_cast<std::size_t>(hand - 1)],
                                                       options_.variant)));
         }
+        game.setStacks(options_.cash);
         if (first) {
             options_.variant == Variant::TexasHoldem ? game.Texasholdem1Click()
                                                      : game.N7cardstud1Click();
             game.seedThinking(options_.seed);
         } else {
-            for (Seat seat : kAllSeats) {
-                s.cash[seat] = options_.cash;
-            }
             game.newgame();
         }
     }
 
     void playHand(Game& game, int hand) {
         const TableState& s = game.state();
-        while (!view_.on(Button::btnnew)) {
-            const bool answering = raiseOpen(s);
-            ActRequest request{hand, game.seatView(Seat::You, answering), legalWords(s, answering)};
+        while (game.handInPlay()) {
+            const std::vector<Move> legal = game.legalMoves();
+            const bool answering = legal.front() == Move::Call;
+            ActRequest request{hand, game.seatView(Seat::You, answering), legalWords(legal)};
             const std::string word = player_.act(request);
-            if (std::find(request.legal.begin(), request.legal.end(), word) ==
-                request.legal.end()) {
+            const auto chosen = std::find(request.legal.begin(), request.legal.end(), word);
+            if (chosen == request.legal.end()) {
                 throw MatchError("hand " + std::to_string(hand) + ": the player answered \"" +
                                  word + "\", which is not one of " + wordsText(request.legal));
             }
-            if (word == "bet") {
-                game.playerbets();
-            } else if (word == "fold") {
-                game.playerpasses();
-            } else {
-                game.playerstays();
-            }
+            game.act(legal[static_cast<std::size_t>(chosen - request.legal.begin())]);
         }
         HandEnd end{hand, {}, counter_.shown};
         for (Seat seat : kAllSeats) {
@@ -170,8 +157,8 @@ private:
             m.pfr[seat] = c.firstBets / n;
             m.aggression[seat] = static_cast<double>(c.bets) / std::max(1, c.calls);
         }
-        m.decisionMedian = at(thinkers_->micros, 0.5);
-        m.decisionP99 = at(thinkers_->micros, 0.99);
+        m.decisionMedian = at(thinking_.micros, 0.5);
+        m.decisionP99 = at(thinking_.micros, 0.99);
         m.bigBetsByHand = std::move(bigBetsByHand_);
         return m;
     }
@@ -193,10 +180,10 @@ private:
     Silence sounds_;
     NoSettings settings_;
     MatchRandom random_;
+    TimedDecider thinking_;
     std::unique_ptr<HandHistory> history_;
     std::unique_ptr<LogWriter> writer_;
     HandCounter counter_;
-    TimedThinkers* thinkers_ = nullptr;
     PerSeat<Counts> counts_{};
     PerSeat<std::vector<double>> bigBetsByHand_{};
 };

@@ -5,8 +5,8 @@
 
 #include "deals_file.h"
 #include "match_player.h"
-#include "table/opponent_kind.h"
-#include "table/seat.h"
+#include "rules/opponent_kind.h"
+#include "rules/seat.h"
 #include "table/table_state.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "table/thinkers.h"
+#include "ports/decider.h"
 
 #include <chrono>
 #include <memory>
@@ -12,10 +12,10 @@
 
 namespace trelvane::match {
 
-// Times every decision of the thinking opponents.
-class TimedThinkers final : public Thinkers {
+// Times every decision of the decider it stands in front of.
+class TimedDecider final : public Decider {
 public:
-    explicit TimedThinkers(std::unique_ptr<Thinkers> inner) : inner_(std::move(inner)) {}
+    explicit TimedDecider(std::unique_ptr<Decider> inner) : inner_(std::move(inner)) {}
     void seed(std::uint64_t seed) override { inner_->seed(seed); }
     void newGame() override { inner_->newGame(); }
     OpponentChoice decide(const SeatView& view) override {
@@ -30,7 +30,7 @@ public:
     std::vector<double> micros;
 
 private:
-    std::unique_ptr<Thinkers> inner_;
+    std::unique_ptr<Decider> inner_;
 };
 
 } // namespace trelvane::match

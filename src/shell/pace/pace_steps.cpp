@@ -3,8 +3,8 @@
 
 #include "shell/pace/pace_steps.h"
 
-#include "betting/betting_rounds.h"
-#include "table/seat_controls.h"
+#include "ports/seat_controls.h"
+#include "rules/round_rules.h"
 
 #include <algorithm>
 #include <optional>

@@ -3,11 +3,11 @@
 
 #pragma once
 
+#include "ports/sound_player.h"
+#include "ports/table_view.h"
 #include "shell/pace/pace.h"
 #include "shell/pace/table_update.h"
-#include "table/sound_player.h"
 #include "table/table_state.h"
-#include "table/table_view.h"
 
 #include <array>
 #include <chrono>

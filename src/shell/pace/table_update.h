@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "table/sound_player.h"
+#include "ports/sound_player.h"
+#include "ports/table_view.h"
 #include "table/table_state.h"
-#include "table/table_view.h"
 
 #include <string>
 #include <variant>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "table/settings_store.h"
+#include "ports/settings_store.h"
 
 #include <span>
 

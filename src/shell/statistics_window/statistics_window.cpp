@@ -4,12 +4,12 @@
 #include "shell/statistics_window/statistics_window.h"
 
 #include "history/hand_text.h"
+#include "rules/ai_levels.h"
+#include "rules/stakes.h"
 #include "shell/settings/preferences.h"
 #include "shell/statistics_window/hand_database.h"
 #include "shell/statistics_window/opponent_play_table.h"
 #include "shell/statistics_window/statistics_chart.h"
-#include "table/ai_levels.h"
-#include "table/stakes.h"
 
 #include <algorithm>
 #include <string>

@@ -3,8 +3,8 @@
 
 #include "card_text.h"
 #include "game_on_fakes.h"
+#include "ports/seat_controls.h"
 #include "table/game.h"
-#include "table/seat_controls.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

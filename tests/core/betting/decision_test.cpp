@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Trelvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "betting/decisions.h"
 #include "game_on_fakes.h"
 #include "table/game.h"
 
@@ -75,7 +76,7 @@ TEST_F(Decision, RaiseChanceByVariantRoundValueAndDraw) {
         expectFiresAbove(
             c.chance,
             [&] {
-                game.decideRaise();
+                decideRaise(game.state(), random);
                 EXPECT_EQ(s.raiseChance, c.chance) << what;
                 return s.aiRaiseAmount != 0;
             },
@@ -94,7 +95,7 @@ TEST_F(Decision, AnOpponentBetsTheBigBetFromHoldemRoundThreeAndStudRoundFive) {
     for (const AmountCase& c : kAmounts) {
         opponent(c.variant, c.round, 500, false);
         random.script({99});
-        game.decideRaise();
+        decideRaise(game.state(), random);
         EXPECT_EQ(s.aiRaiseAmount, c.amount) << "round " << c.round;
     }
 }
@@ -171,7 +172,7 @@ TEST_F(Decision, FoldChanceLessTwentyPlusTheAmountToCall) {
             expectFiresAbove(
                 chance,
                 [&] {
-                    game.decideFold();
+                    decideFold(game.state(), random);
                     EXPECT_EQ(s.raiseChance, chance) << what;
                     return !s.staysIn;
                 },

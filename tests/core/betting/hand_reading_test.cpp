@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Trelvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "betting/hand_reading.h"
 #include "card_text.h"
 #include "game_on_fakes.h"
 #include "table/game.h"
@@ -59,7 +60,7 @@ TEST_F(HandReading, TheBoardShowsWhatEachRoundHasTurnedAndKeepsTheOwnValue) {
     for (const Case& c : kCases) {
         holdem(c.round, "2c 7d 9h Js 4c");
         s.evalResult = 321;
-        game.readBoard();
+        readBoard(game.state());
         EXPECT_EQ(slotsText(s.evalCards), c.slots) << "round " << c.round;
         EXPECT_EQ(s.evalResult, 321);
         EXPECT_EQ(s.boardValue, c.round == 2 ? 7 : 9); // Nine high, then Jack high
@@ -84,7 +85,7 @@ TEST_F(HandReading, TheHumansUpCardsAloneAndNothingElseChanges) {
         s.straightDraw = true;
         s.flushDraw = false;
         s.twoSuited = true;
-        game.readHumanUpCards();
+        readHumanUpCards(game.state());
         EXPECT_EQ(slotsText(s.evalCards), c.slots) << "round " << c.round;
         EXPECT_EQ(s.studThreshold, c.round == 2 ? 3 : c.round == 3 ? 7 : 9);
         EXPECT_EQ(s.evalResult, 77);
@@ -105,7 +106,7 @@ TEST_F(HandReading, AStudOpponentCountsOnlyTheCardsDealtSoFar) {
         stud(c.round);
         s.hand[Seat::You] = sevenCards("Kc Qd 4h 6s 8c 10d Jh");
         s.hand[Seat::Geek] = sevenCards("3c 8d 4d 10s 3s 3h 3d");
-        game.readOwnCards(Seat::Geek);
+        readOwnCards(game.state(), Seat::Geek);
         EXPECT_EQ(s.evalResult, c.value) << "round " << c.round;
     }
 }
@@ -126,7 +127,7 @@ TEST_F(HandReading, HoldingNoMoreThanTheBoardCountsNothingAndTheBoardIsNotSubtra
     for (const Case& c : kCases) {
         holdem(2, c.board);
         hole(Seat::Master, c.hole);
-        game.readOwnCards(Seat::Master);
+        readOwnCards(game.state(), Seat::Master);
         EXPECT_EQ(s.evalResult, c.value) << c.hole << " on " << c.board;
     }
 }
@@ -144,7 +145,7 @@ TEST_F(HandReading, BelowWhatTheHumanShowsFaceUpCountsNothing) {
         stud(2);
         s.hand[Seat::You] = sevenCards("2c 3d 9h 9s Jc Qd Kh");
         s.hand[Seat::Champ] = sevenCards(c.own);
-        game.readOwnCards(Seat::Champ);
+        readOwnCards(game.state(), Seat::Champ);
         EXPECT_EQ(s.studThreshold, 107);
         EXPECT_EQ(s.evalResult, c.value) << c.own;
     }
@@ -158,7 +159,7 @@ TEST_F(HandReading, ALookAtTheHumanNeedsTheDrawAboveTheAiLevelAndMoreInHand) {
         for (int r = 0; r < 100; ++r) {
             s.evalResult = 500;
             random.script({r});
-            game.peekAtHuman();
+            peekAtHuman(game.state(), random);
             EXPECT_EQ(s.beatsHuman, r > aiLevel) << "AI level " << aiLevel << ", r " << r;
             EXPECT_EQ(s.evalResult, 500);
             EXPECT_EQ(random.draws(), 1u);
@@ -182,7 +183,7 @@ TEST_F(HandReading, AStudLookSeesTheHumansWholeHandFaceDownAndToComeIncluded) {
         s.hand[Seat::You] = sevenCards(c.human);
         s.evalResult = 109; // a pair of Jacks
         random.script({99});
-        game.peekAtHuman();
+        peekAtHuman(game.state(), random);
         EXPECT_EQ(s.beatsHuman, c.beaten) << c.human;
     }
 }
@@ -193,14 +194,14 @@ TEST_F(HandReading, AHoldemLookMeasuresTheHumanAboveTheBoard) {
     s.aiLevel = 20;
     random.script({99});
     s.evalResult = 11;
-    game.peekAtHuman();
+    peekAtHuman(game.state(), random);
     EXPECT_TRUE(s.beatsHuman);
     EXPECT_EQ(s.evalResult, 11);
 
     hole(Seat::You, "7h 4s"); // three Sevens: 305 - 105 = 200
     random.script({99});
     s.evalResult = 199;
-    game.peekAtHuman();
+    peekAtHuman(game.state(), random);
     EXPECT_FALSE(s.beatsHuman);
 }
 
@@ -221,7 +222,7 @@ TEST_F(HandReading, AggressionIsFourDollarsOfRaisesPerHandDealtAndOne) {
         s.playerRaiseTotal = c.totalBefore;
         s.amountToCall = c.toCall;
         s.handsDealt = c.handsDealt;
-        game.updateAggression();
+        updateAggression(game.state());
         EXPECT_EQ(s.playerRaiseTotal, c.totalBefore + c.toCall);
         EXPECT_EQ(s.playerAggressive, c.aggressive) << c.totalBefore << " + " << c.toCall;
     }

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Trelvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "betting/hand_reading.h"
 #include "card_text.h"
 #include "game_on_fakes.h"
+#include "ports/seat_controls.h"
 #include "table/game.h"
-#include "table/seat_controls.h"
 
 #include <algorithm>
 #include <array>
@@ -260,7 +261,7 @@ TEST(EvaluateHand, ValuesEvalCardsIntoTheResultAndTheFlags) {
     s.evalCards = sevenCards("5h 6h 7h 8h 9c 2d Kc");
     s.bettingRound = 2;
     s.evalResult = 99;
-    game.evaluateHand();
+    evaluateHand(game.state());
 
     EXPECT_EQ(s.evalResult, 407);
     EXPECT_FALSE(s.straightDraw);

@@ -4,11 +4,12 @@
 #include "card_text.h"
 #include "eval/evaluator.h"
 #include "fakes.h"
+#include "ports/decider.h"
 #include "random_play.h"
 #include "seeded_random.h"
+#include "strategy/thinking_opponents.h"
 #include "table/deck.h"
 #include "table/game.h"
-#include "table/thinkers.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -77,7 +78,8 @@ playFoldingBeforeShowdowns(Variant variant, OpponentKind kind, bool swapped) {
     FakeSounds sounds;
     FakeSettings settings;
     SeededRandom random(20261226u);
-    Game game(view, sounds, settings, random);
+    ThinkingOpponents thinking;
+    Game game(view, sounds, settings, random, thinking);
     MoveLog log;
     game.startUp();
     game.chooseAiLevel(20);
@@ -134,17 +136,20 @@ TEST(ThinkingOpponents, NeverReadTheHumansHiddenCards) {
 
 // Stands between the game and the thinking opponents and checks every
 // question the game asks them and every answer.
-class CheckedThinkers final : public Thinkers {
+class CheckedThinkers final : public Decider {
 public:
-    CheckedThinkers(const TableState& s, std::vector<std::string>& faults)
-        : s_(s), faults_(faults), inner_(makeThinkingOpponents()) {}
-    void seed(std::uint64_t seed) override { inner_->seed(seed); }
-    void newGame() override { inner_->newGame(); }
-    void handOver(const HandSeen& seen) override { inner_->handOver(seen); }
+    CheckedThinkers(const TableState& s, std::vector<std::string>& faults, Decider& inner)
+        : s_(s), faults_(faults), inner_(inner) {}
+    void seed(std::uint64_t seed) override { inner_.seed(seed); }
+    void newGame() override { inner_.newGame(); }
+    void handOver(const HandSeen& seen) override { inner_.handOver(seen); }
 
     OpponentChoice decide(const SeatView& v) override {
         checkQuestion(v);
-        const OpponentChoice choice = inner_->decide(v);
+        const OpponentChoice choice = inner_.decide(v);
+        // Every seat is asked; one that cannot pay must fold.
+        expect(!v.answering || s_.cash[v.seat] >= s_.amountToCall || choice == OpponentChoice::Fold,
+               "called a bet it cannot pay");
         const bool legal = v.answering
                                ? choice == OpponentChoice::Call || choice == OpponentChoice::Fold
                                : choice == OpponentChoice::Check || choice == OpponentChoice::Bet;
@@ -168,8 +173,6 @@ private:
         expect(v.seat != Seat::You && !s_.folded[v.seat] && s_.cash[v.seat] > 0,
                "a seat asked that is out of the hand");
         expect(v.answering == (s_.amountToCall > 0), "asked to answer with nothing to call");
-        expect(!v.answering || s_.cash[v.seat] >= s_.amountToCall,
-               "asked to answer a bet it cannot pay");
         expect(v.pot == s_.pot && v.cash == s_.cash && v.bettingRound == s_.bettingRound,
                "the money or the round differ from the table's");
         expect(v.moves.size() < kMostMovesSeen, "the hand's moves fill all the room kept for them");
@@ -200,7 +203,7 @@ private:
 
     const TableState& s_;
     std::vector<std::string>& faults_;
-    std::unique_ptr<Thinkers> inner_;
+    Decider& inner_;
 };
 
 // Random presses against thinking opponents at every level, with some hands
@@ -212,9 +215,8 @@ TEST(ThinkingOpponents, AnswerLegallyInEveryBettingSituation) {
         SCOPED_TRACE(variant == Variant::TexasHoldem ? "hold'em" : "stud");
         RandomPlay play(variant == Variant::TexasHoldem ? 4242u : 2424u, variant);
         std::vector<std::string> faults;
-        auto checked = std::make_unique<CheckedThinkers>(play.s, faults);
-        CheckedThinkers& thinkers = *checked;
-        play.game.useThinkers(std::move(checked));
+        CheckedThinkers thinkers(play.s, faults, play.thinkingOpponents);
+        play.thinking.forwardTo(thinkers);
         play.game.chooseOpponents(OpponentKind::Thinking);
         play.startGame();
         std::mt19937 table(9);

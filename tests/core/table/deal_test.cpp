@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Trelvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "display/card_layout.h"
 #include "fakes.h"
 #include "game_on_fakes.h"
+#include "ports/seat_controls.h"
 #include "scripted_random.h"
-#include "table/card_layout.h"
+#include "strategy/thinking_opponents.h"
 #include "table/game.h"
-#include "table/seat_controls.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -294,7 +295,8 @@ struct SoundedTable {
     FakeSettings settings;
     ScriptedRandom random;
     WhenSoundPlays sounds{view, random};
-    Game game{view, sounds, settings, random};
+    ThinkingOpponents thinking;
+    Game game{view, sounds, settings, random, thinking};
 };
 
 TEST(DealShuffleSound, IsWaitedForAfterTheButtonsAndBeforeTheShuffle) {

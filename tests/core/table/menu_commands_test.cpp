@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "game_on_fakes.h"
+#include "ports/seat_controls.h"
 #include "table/game.h"
-#include "table/seat_controls.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -3,9 +3,9 @@
 
 #include "card_edges.h"
 #include "display/card_art.h"
+#include "display/card_layout.h"
 #include "display/table_canvas.h"
 #include "display/table_tiles.h"
-#include "table/card_layout.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "display/card_art.h"
+#include "display/card_layout.h"
 #include "display/card_shape.h"
 #include "display/picture_cache.h"
 #include "display/table_tiles.h"
-#include "table/card_layout.h"
 
 #include <atomic>
 #include <memory>

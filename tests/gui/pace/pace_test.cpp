@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Trelvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "betting/betting_rounds.h"
 #include "catch_up.h"
 #include "fakes.h"
+#include "ports/seat_controls.h"
+#include "rules/round_rules.h"
 #include "seeded_random.h"
 #include "shell/pace/pace_steps.h"
 #include "shell/pace/paced_table_view.h"
+#include "strategy/thinking_opponents.h"
 #include "table/game.h"
-#include "table/seat_controls.h"
 
 #include <chrono>
 #include <cstdint>
@@ -111,7 +112,8 @@ struct PlainGame {
     ShownTable shown;
     testing::FakeSettings settings;
     testing::SeededRandom random;
-    Game game{shown, shown, settings, random};
+    ThinkingOpponents thinking;
+    Game game{shown, shown, settings, random, thinking};
 };
 
 // The same game through the pace, whose pauses are none: the steps still come
@@ -128,7 +130,8 @@ struct PacedGame {
     PacedTableView paced{shown, shown};
     testing::FakeSettings settings;
     testing::SeededRandom random;
-    Game game{paced, paced, settings, random};
+    ThinkingOpponents thinking;
+    Game game{paced, paced, settings, random, thinking};
 };
 
 // A player that presses an enabled button at random, deals when the hand is

@@ -4,10 +4,10 @@
 #include "catch_up.h"
 #include "history/hand_text.h"
 #include "modal_answers.h"
+#include "ports/seat_controls.h"
 #include "shell/main_menu.h"
 #include "shell/settings/preferences.h"
 #include "shell/table_controls.h"
-#include "table/seat_controls.h"
 #include "window_fixture.h"
 
 #include <chrono>

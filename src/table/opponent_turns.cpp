@@ -1,39 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Trelvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "betting/betting_rounds.h"
-#include "betting/seat_texts.h"
+#include "ports/seat_controls.h"
+#include "ports/seat_texts.h"
 #include "table/game.h"
-#include "table/seat_controls.h"
 
 #include <string>
 
 namespace trelvane {
 
+// Every opponent is asked, whatever its cash; one that cannot pay folds.
 void Game::answerRaise(Seat seat) {
-    if (thinks(seat)) {
-        answerByThinking(seat);
-        return;
-    }
-    readOwnCards(seat);
-    decideFold();
-    peekAtHuman();
+    const OpponentChoice choice = deciderOf(seat).decide(seatView(seat, true));
     const bool cannotPay = state_.cash[seat] < state_.amountToCall;
-    if ((!state_.staysIn && !state_.beatsHuman) || cannotPay) {
+    if (choice != OpponentChoice::Call || cannotPay) {
         foldOpponent(seat);
     } else {
         callBet(seat);
-    }
-}
-
-// A thinking opponent is asked only when it can pay: one that cannot folds, as
-// every opponent does.
-void Game::answerByThinking(Seat seat) {
-    const bool cannotPay = state_.cash[seat] < state_.amountToCall;
-    if (!cannotPay && thinkers_->decide(seatView(seat, true)) == OpponentChoice::Call) {
-        callBet(seat);
-    } else {
-        foldOpponent(seat);
     }
 }
 
@@ -62,13 +45,8 @@ void Game::takeTurn(Seat seat) {
         return;
     }
     state_.amountToCall = 0;
-    if (thinks(seat)) {
-        if (thinkers_->decide(seatView(seat, false)) == OpponentChoice::Bet) {
-            state_.aiRaiseAmount = opponentBetSize(state_);
-        }
-    } else {
-        readOwnCards(seat);
-        decideRaise();
+    if (deciderOf(seat).decide(seatView(seat, false)) == OpponentChoice::Bet) {
+        state_.aiRaiseAmount = opponentBetSize(state_);
     }
     if (state_.aiRaiseAmount == 0) {
         // A call made earlier still stands and stays on show.
@@ -108,7 +86,7 @@ void Game::winByFolds() {
     state_.cash[Seat::You] += state_.pot;
     view_.setLabelText(Label::cash, std::to_string(state_.cash[Seat::You]));
     recordWinByFolds();
-    tellThinkersHandOver(false);
+    tellDecidersHandOver(false);
 }
 
 } // namespace trelvane

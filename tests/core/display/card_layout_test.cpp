@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Trelvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "table/card_layout.h"
+#include "display/card_layout.h"
+#include "table/cards_on_view.h"
 
 #include <algorithm>
 #include <cctype>

@@ -3,6 +3,11 @@
 
 #pragma once
 
+#include "rules/seat.h"
+
+#include <array>
+#include <cstddef>
+
 namespace trelvane {
 
 // suit 0 clubs, 1 diamonds, 2 hearts, 3 spades; rank 0 Two .. 12 Ace.
@@ -25,5 +30,22 @@ constexpr bool operator==(const Card& a, const Card& b) {
 constexpr int pictureOf(const Card& card) {
     return card.suit * kRanks + card.rank;
 }
+
+// Up to a seat's seven cards, in slot order.
+struct CardList {
+    std::array<Card, 7> cards{};
+    int count = 0;
+
+    void add(const Card& card) { cards[static_cast<std::size_t>(count++)] = card; }
+    const Card* begin() const { return cards.data(); }
+    const Card* end() const { return cards.data() + count; }
+};
+
+// The cards whose faces the table shows: each seat's in slot order, and the
+// community cards of Texas hold'em in the order they came.
+struct FaceUpCards {
+    PerSeat<CardList> seats{};
+    CardList board{};
+};
 
 } // namespace trelvane

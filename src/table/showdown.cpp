@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Trelvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "betting/hand_reading.h"
 #include "eval/evaluator.h"
 #include "eval/hand_names.h"
 #include "eval/result_text.h"
+#include "ports/seat_controls.h"
 #include "table/game.h"
-#include "table/seat_controls.h"
 
 #include <algorithm>
 #include <array>
@@ -49,14 +50,6 @@ PerSeat<bool> winnersOf(const PerSeat<int>& handValue) {
 
 } // namespace
 
-void Game::evaluateHand() {
-    const Evaluation e = evaluateCards(state_.evalCards, state_.bettingRound);
-    state_.evalResult = e.value;
-    state_.straightDraw = e.straightDraw;
-    state_.flushDraw = e.flushDraw;
-    state_.twoSuited = e.twoSuited;
-}
-
 void Game::showdown() {
     valueEverySeat();
     paintCards();
@@ -71,7 +64,7 @@ void Game::showdown() {
     recordShowdown(inShowdown, payWinners());
     showSeatCash();
     endHandButtons();
-    tellThinkersHandOver(true);
+    tellDecidersHandOver(true);
 }
 
 // Every seat, out or not, is valued from its own cards (and the board in hold'em).
@@ -85,7 +78,7 @@ void Game::valueEverySeat() {
     for (Seat seat : kAllSeats) {
         const CardSlots& hand = state_.hand[seat];
         std::copy(hand.begin(), hand.begin() + ownSlots, state_.evalCards.begin());
-        evaluateHand();
+        evaluateHand(state_);
         state_.handValue[seat] = state_.evalResult;
     }
 }

@@ -3,10 +3,11 @@
 
 #pragma once
 
-#include "table/card_layout.h"
-#include "table/seat.h"
-#include "table/seen_moves.h"
-#include "table/table_state.h"
+#include "rules/card.h"
+#include "rules/opponent_kind.h"
+#include "rules/seat.h"
+#include "rules/seen_moves.h"
+#include "rules/variant.h"
 
 namespace trelvane {
 

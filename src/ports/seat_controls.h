@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "table/seat.h"
-#include "table/table_view.h"
+#include "ports/table_view.h"
+#include "rules/seat.h"
 
 namespace trelvane {
 

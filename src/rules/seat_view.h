@@ -3,11 +3,10 @@
 
 #pragma once
 
-#include "table/card_layout.h"
-#include "table/hand_recorder.h"
-#include "table/seat.h"
-#include "table/seen_moves.h"
-#include "table/table_state.h"
+#include "rules/card.h"
+#include "rules/seat.h"
+#include "rules/seen_moves.h"
+#include "rules/variant.h"
 
 #include <vector>
 

@@ -1,38 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Trelvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "betting/betting_rounds.h"
+#include "rules/round_rules.h"
+#include "table/cards_on_view.h"
 #include "table/game.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 
 namespace trelvane {
 
 namespace {
 
-// Hold'em: the community cards each round shows (index: the round on view).
-inline constexpr std::array<int, 7> kBoardCardsOnView = {0, 0, 3, 4, 5, 5, 5};
-
-// 7 card stud: a seat holds two cards more than the round's number, the last
-// card face down; slots 0 and 1 are face down from the deal.
-inline constexpr int kStudSlots = 7;
-inline constexpr int kFirstUpSlot = 2;
-inline constexpr int kLastUpSlot = 5;
-
-int studCardsDealt(int roundOnView) {
-    return std::clamp(roundOnView + 2, 0, kStudSlots);
-}
-
-int boardCardsOnView(int roundOnView) {
-    const auto last = static_cast<int>(kBoardCardsOnView.size()) - 1;
-    return kBoardCardsOnView[static_cast<std::size_t>(std::clamp(roundOnView, 0, last))];
-}
-
 CardList ownCards(const TableState& s, Seat seat, int roundOnView) {
     CardList own;
-    const int count = s.variant == Variant::TexasHoldem ? kHoleCards : studCardsDealt(roundOnView);
+    const int count = s.variant == Variant::TexasHoldem ? kHoleCards : studCardsOnView(roundOnView);
     for (int slot = 0; slot < count; ++slot) {
         own.add(s.hand[seat][static_cast<std::size_t>(slot)]);
     }
@@ -41,7 +23,7 @@ CardList ownCards(const TableState& s, Seat seat, int roundOnView) {
 
 CardList upCards(const TableState& s, Seat seat, int roundOnView) {
     CardList up;
-    const int last = std::min(studCardsDealt(roundOnView) - 1, kLastUpSlot);
+    const int last = std::min(studCardsOnView(roundOnView) - 1, kLastUpSlot);
     for (int slot = kFirstUpSlot; slot <= last; ++slot) {
         up.add(s.hand[seat][static_cast<std::size_t>(slot)]);
     }
@@ -95,9 +77,9 @@ SeatView Game::seatView(Seat seat, bool answering) const {
     return v;
 }
 
-// What the table turned face up at a showdown is all the thinking opponents
-// learn of the cards; a hand won by folds shows them nothing.
-void Game::tellThinkersHandOver(bool shownDown) {
+// What the table turned face up at a showdown is all the opponents learn of
+// the cards; a hand won by folds shows them nothing.
+void Game::tellDecidersHandOver(bool shownDown) {
     HandSeen seen;
     seen.variant = state_.variant;
     seen.moves.assign(state_.movesSeen.begin(), state_.movesSeen.end());
@@ -107,7 +89,8 @@ void Game::tellThinkersHandOver(bool shownDown) {
         seen.shown = onView.seats;
         seen.board = onView.board;
     }
-    thinkers_->handOver(seen);
+    classic_.handOver(seen);
+    thinking_.handOver(seen);
 }
 
 } // namespace trelvane

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "table/seat.h"
+#include "rules/seat.h"
 
 namespace trelvane {
 

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "table/seat.h"
+#include "ports/table_view.h"
+#include "rules/seat.h"
 #include "table/table_state.h"
-#include "table/table_view.h"
 
 #include <array>
 #include <cstddef>
@@ -58,33 +58,9 @@ constexpr TableRect regionRect(Region region) {
     return kRegionRects[static_cast<std::size_t>(region)];
 }
 
-// Up to a seat's seven cards, in slot order.
-struct CardList {
-    std::array<Card, 7> cards{};
-    int count = 0;
-
-    void add(const Card& card) { cards[static_cast<std::size_t>(count++)] = card; }
-    const Card* begin() const { return cards.data(); }
-    const Card* end() const { return cards.data() + count; }
-};
-
-// The cards whose faces the table shows: each seat's in slot order, and the
-// community cards of Texas hold'em in the order they came.
-struct FaceUpCards {
-    PerSeat<CardList> seats{};
-    CardList board{};
-};
-
-// True when the human has folded and exactly one opponent is left in the hand:
-// that opponent's cards are then never revealed.
-bool noShowdownFor(const TableState& state);
-
-// Every card the table shows for this state, in the order it must be drawn
-// (a later card covers an earlier one where they overlap). Seats that folded or
-// have no cash are left out. noShowdown is worked out from the state itself.
+// Every card the table shows for this state, as it goes onto the table, in
+// the order it must be drawn (a later card covers an earlier one where they
+// overlap).
 std::vector<PlacedCard> cardsToPaint(const TableState& state);
-
-// The face-up cards of cardsToPaint, told apart by the seat that holds them.
-FaceUpCards faceUpCards(const TableState& state);
 
 } // namespace trelvane

@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Trelvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "betting/betting_rounds.h"
-#include "betting/seat_texts.h"
+#include "betting/hand_reading.h"
+#include "ports/seat_controls.h"
+#include "ports/seat_texts.h"
 #include "table/game.h"
-#include "table/seat_controls.h"
 
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace trelvane {
 
@@ -25,6 +26,40 @@ std::optional<Seat> openRaiser(const TableState& s) {
 
 } // namespace
 
+std::vector<Move> Game::legalMoves() const {
+    if (!state_.handInPlay) {
+        return {};
+    }
+    if (openRaiser(state_)) {
+        return {Move::Call, Move::Fold};
+    }
+    // A Raise with less than a small bet in hand does nothing at all.
+    if (state_.cash[Seat::You] < kLeastCashToRaise) {
+        return {Move::Check, Move::Fold};
+    }
+    return {Move::Check, Move::Bet, Move::Fold};
+}
+
+bool Game::act(Move move) {
+    const std::vector<Move> legal = legalMoves();
+    if (std::find(legal.begin(), legal.end(), move) == legal.end()) {
+        return false;
+    }
+    switch (move) {
+    case Move::Bet:
+        playerbets();
+        break;
+    case Move::Fold:
+        playerpasses();
+        break;
+    case Move::Check:
+    case Move::Call:
+        playerstays();
+        break;
+    }
+    return true;
+}
+
 void Game::playerbets() {
     if (state_.cash[Seat::You] < kLeastCashToRaise) {
         return;
@@ -32,12 +67,12 @@ void Game::playerbets() {
     state_.noBetYet = false;
     view_.setButtonCaption(Button::btnbet, "Raise");
     ++state_.bettingRound;
-    const bool late = state_.bettingRound >= roundRules(state_.variant).humanBigBetFrom;
-    const int amount = late ? state_.bigBet : state_.smallBet;
+    const int amount =
+        humanBetSize(state_.variant, state_.bettingRound, state_.smallBet, state_.bigBet);
     state_.amountToCall = amount;
     moveToPot(Seat::You, amount);
     recordMove(Seat::You, Move::Bet, amount);
-    updateAggression();
+    updateAggression(state_);
     // Answered in the new round, before its cards are shown.
     for (Seat seat : kOpponents) {
         if (takesPart(seat)) {
@@ -60,7 +95,7 @@ void Game::playerstays() {
         recordMove(Seat::You, Move::Check, 0);
         ++state_.bettingRound;
         state_.amountToCall = 0;
-        updateAggression();
+        updateAggression(state_);
         openRound();
         return;
     }
