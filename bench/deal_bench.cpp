@@ -9,7 +9,7 @@
 // which goes to the disk. Prints the median and the 99th percentile of each.
 //   QT_QPA_PLATFORM=offscreen build/default/bench/deal_bench [clicks]
 #include "click_timing.h"
-#include "display/sound_module.h"
+#include "display/sound/sound_module.h"
 #include "display/table_canvas.h"
 #include "shell/application.h"
 #include "shell/settings/ini_settings_store.h"

@@ -8,7 +8,7 @@
 // each game.
 //   QT_QPA_PLATFORM=offscreen build/default/bench/odds_window_bench [deals]
 #include "click_timing.h"
-#include "display/sound_module.h"
+#include "display/sound/sound_module.h"
 #include "shell/application.h"
 #include "shell/odds_window/odds_window.h"
 #include "shell/settings/ini_settings_store.h"

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "display/sound_module.h"
+#include "display/sound/sound_module.h"
 #include "ports/random_source.h"
 #include "shell/settings/ini_settings_store.h"
 #include "shell/tform1.h"

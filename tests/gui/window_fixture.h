@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "display/sound_module.h"
+#include "display/sound/sound_module.h"
 #include "display/table_canvas.h"
 #include "seeded_random.h"
 #include "shell/application.h"

@@ -3,7 +3,7 @@
 
 // The four sound effects as they are shipped.
 
-#include "display/wave_file.h"
+#include "display/sound/wave_file.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Trelvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "display/wave_file.h"
+#include "display/sound/wave_file.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 
 // The one symbol of the sound module, looked up by the program when it loads it.
 
-#include "display/sound_effects.h"
-#include "display/sound_module.h"
+#include "display/sound/sound_effects.h"
+#include "display/sound/sound_module.h"
 
 #include <QtGlobal>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Trelvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "display/sound_module.h"
+#include "display/sound/sound_module.h"
 
 #include <utility>
 

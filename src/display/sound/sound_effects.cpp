@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Trelvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "display/sound_effects.h"
+#include "display/sound/sound_effects.h"
 
-#include "display/wave_file.h"
+#include "display/sound/wave_file.h"
 
 #include <algorithm>
 #include <cstdint>
