@@ -35,27 +35,34 @@ void countAnswers(const HandRecord& hand, HandFigures& figures) {
     }
 }
 
-// How each opponent played, from its own actions and what the showdown showed.
-void countOwnPlay(const HandRecord& hand, HandFigures& figures) {
+// How every seat played, from its own actions and what the showdown showed.
+PerSeat<SeatPlay> playOf(const HandRecord& hand) {
+    PerSeat<SeatPlay> play{};
     for (const Street& street : hand.streets) {
         for (const RecordedAction& action : street.actions) {
-            if (action.seat == Seat::You) {
-                continue;
-            }
-            OpponentFigures& o = figures.opponents[action.seat];
-            o.putMoneyIn = o.putMoneyIn || isMoney(action.kind);
-            o.raisedFirstRound =
-                o.raisedFirstRound ||
-                (street.round == firstRoundToBet(action.seat) && isAggression(action.kind));
-            o.betsAndRaises += isAggression(action.kind);
-            o.calls += action.kind == ActionKind::Call;
+            countAction(play[action.seat], action.seat, street.round, isAggression(action.kind),
+                        action.kind == ActionKind::Call);
         }
     }
+    for (Seat seat : kAllSeats) {
+        countEnd(play[seat], hand.dealtIn[seat],
+                 hand.ending == HandEnding::Showdown && shownHandOf(hand, seat),
+                 hand.collected[seat] > 0);
+    }
+    return play;
+}
+
+void countOwnPlay(const PerSeat<SeatPlay>& play, HandFigures& figures) {
     for (Seat seat : kOpponents) {
         OpponentFigures& o = figures.opponents[seat];
-        o.dealtIn = hand.dealtIn[seat];
-        o.wentToShowdown = hand.ending == HandEnding::Showdown && shownHandOf(hand, seat);
-        o.wonAtShowdown = o.wentToShowdown && hand.collected[seat] > 0;
+        const SeatPlay& p = play[seat];
+        o.dealtIn = p.dealtIn;
+        o.putMoneyIn = p.putMoneyIn;
+        o.raisedFirstRound = p.raisedFirstRound;
+        o.betsAndRaises = p.betsAndRaises;
+        o.calls = p.calls;
+        o.wentToShowdown = p.wentToShowdown;
+        o.wonAtShowdown = p.wonAtShowdown;
     }
 }
 
@@ -85,16 +92,9 @@ HandFigures handFigures(const HandRecord& hand) {
     f.wonAtShowdown = hand.ending == HandEnding::Showdown && won > 0;
     f.wonByFolds = hand.ending == HandEnding::WonByFolds && won > 0;
     f.folded = foldedOn(hand, Seat::You) != nullptr;
-    for (const Street& street : hand.streets) {
-        for (const RecordedAction& action : street.actions) {
-            if (action.seat != Seat::You) {
-                continue;
-            }
-            f.putMoneyIn = f.putMoneyIn || isMoney(action.kind);
-            f.raisedFirstRound =
-                f.raisedFirstRound || (street.round == 1 && isAggression(action.kind));
-        }
-    }
+    const PerSeat<SeatPlay> play = playOf(hand);
+    f.putMoneyIn = play[Seat::You].putMoneyIn;
+    f.raisedFirstRound = play[Seat::You].raisedFirstRound;
     f.net = netResult(hand, Seat::You);
     f.potWon = won > 0 ? hand.pot : 0;
     for (Seat seat : kOpponents) {
@@ -102,7 +102,7 @@ HandFigures handFigures(const HandRecord& hand) {
     }
     countAnswers(hand, f);
     countShowdowns(hand, f);
-    countOwnPlay(hand, f);
+    countOwnPlay(play, f);
     return f;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "history/hand_record.h"
+#include "history/seat_play.h"
 #include "rules/stakes.h"
 
 #include <cstdint>
@@ -12,13 +13,6 @@
 namespace trelvane {
 
 // What one hand counts for in the player's statistics against one opponent.
-// The first betting round in which a seat may bet or raise: the human bets
-// before any card is turned, the opponents only on their own turns, which come
-// once the second round's cards are on the table.
-constexpr int firstRoundToBet(Seat seat) {
-    return seat == Seat::You ? 1 : 2;
-}
-
 struct OpponentFigures {
     bool played = false;          // both were dealt in
     bool facedYourBet = false;    // had to answer a bet or raise of the human's

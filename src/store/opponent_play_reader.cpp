@@ -16,10 +16,8 @@ OpponentPlayReader::OpponentPlayReader(Database& db)
                           "opponents, ending = 'showdown' FROM hands ORDER BY id"),
       seats_(db, "SELECT hand, seat, dealt_in, shown IS NOT NULL, collected > 0 FROM seats "
                  "WHERE seat > 1 ORDER BY hand, seat"),
-      // The opponents' first round to bet, as the figures of a hand count it.
-      actions_(db,
-               "SELECT hand, seat, round = " + std::to_string(firstRoundToBet(Seat::Freak)) +
-                   ", kind IN ('bet', 'raise'), kind = 'call' FROM actions ORDER BY hand, seq") {}
+      actions_(db, "SELECT hand, seat, round, kind IN ('bet', 'raise'), kind = 'call' FROM actions "
+                   "ORDER BY hand, seq") {}
 
 bool OpponentPlayReader::run() {
     if (!hands_.ok() || !seats_.ok() || !actions_.ok()) {
@@ -36,19 +34,16 @@ bool OpponentPlayReader::run() {
 
 void OpponentPlayReader::addHand() {
     const std::int64_t id = hands_.integer(0);
-    Seats hand{};
+    std::array<SeatPlay, 7> hand{};
     for (; actionsLeft_ && actions_.integer(0) <= id; actionsLeft_ = actions_.step()) {
         const std::int64_t seat = actions_.integer(1);
         if (actions_.integer(0) < id || seat < 2 || seat > 6) {
             continue;
         }
-        Play& p = hand[static_cast<std::size_t>(seat)];
-        const bool aggressive = actions_.integer(3) != 0;
-        const bool call = actions_.integer(4) != 0;
-        p.putMoneyIn = p.putMoneyIn || aggressive || call;
-        p.raisedFirst = p.raisedFirst || (aggressive && actions_.integer(2) != 0);
-        p.betsRaises += aggressive;
-        p.calls += call;
+        countAction(hand[static_cast<std::size_t>(seat)],
+                    kAllSeats[static_cast<std::size_t>(seat - 1)],
+                    static_cast<int>(actions_.integer(2)), actions_.integer(3) != 0,
+                    actions_.integer(4) != 0);
     }
     const bool showdown = hands_.integer(7) != 0;
     Seats& sums = sums_[Key{hands_.text(1), hands_.integer(2), hands_.integer(3), hands_.integer(4),
@@ -58,15 +53,14 @@ void OpponentPlayReader::addHand() {
         if (seats_.integer(0) < id || seat < 2 || seat > 6) {
             continue;
         }
-        Play& p = hand[static_cast<std::size_t>(seat)];
-        p.dealtIn = seats_.integer(2);
-        p.wentToShowdown = showdown && seats_.integer(3) != 0;
-        p.wonAtShowdown = p.wentToShowdown && seats_.integer(4) != 0;
+        SeatPlay& p = hand[static_cast<std::size_t>(seat)];
+        countEnd(p, seats_.integer(2) != 0, showdown && seats_.integer(3) != 0,
+                 seats_.integer(4) != 0);
         Play& sum = sums[static_cast<std::size_t>(seat)];
         sum.dealtIn += p.dealtIn;
         sum.putMoneyIn += p.putMoneyIn;
-        sum.raisedFirst += p.raisedFirst;
-        sum.betsRaises += p.betsRaises;
+        sum.raisedFirst += p.raisedFirstRound;
+        sum.betsRaises += p.betsAndRaises;
         sum.calls += p.calls;
         sum.wentToShowdown += p.wentToShowdown;
         sum.wonAtShowdown += p.wonAtShowdown;

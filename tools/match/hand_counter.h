@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "history/hand_figures.h"
+#include "history/seat_play.h"
 #include "ports/hand_recorder.h"
 #include "rules/card.h"
 
@@ -17,10 +17,10 @@ public:
         forward([](HandRecorder& r) { r.newGame(); });
     }
     void handDealt(const HandDealt& hand, const FaceUpCards& onView) override {
-        money = {};
-        firstBet = {};
-        bets = {};
-        calls = {};
+        play = {};
+        for (Seat seat : kAllSeats) {
+            play[seat].dealtIn = hand.dealtIn[seat];
+        }
         shown = {};
         round_ = 1;
         forward([&](HandRecorder& r) { r.handDealt(hand, onView); });
@@ -30,20 +30,13 @@ public:
         forward([&](HandRecorder& r) { r.roundOpened(bettingRound, onView); });
     }
     void moved(const SeatMove& m) override {
-        if (m.move == Move::Bet || m.move == Move::Call) {
-            money[m.seat] = true;
-        }
-        if (m.move == Move::Bet) {
-            ++bets[m.seat];
-            firstBet[m.seat] = firstBet[m.seat] || round_ == firstRoundToBet(m.seat);
-        }
-        if (m.move == Move::Call) {
-            ++calls[m.seat];
-        }
+        countMove(play[m.seat], m.seat, round_, m.move);
         forward([&](HandRecorder& r) { r.moved(m); });
     }
     void shownDown(const ShowdownOutcome& outcome, const FaceUpCards& onView) override {
         for (Seat seat : kAllSeats) {
+            const bool shownDown = outcome.inShowdown[seat] && onView.seats[seat].count > 0;
+            countEnd(play[seat], play[seat].dealtIn, shownDown, outcome.collected[seat] > 0);
             if (outcome.inShowdown[seat]) {
                 shown[seat] = onView.seats[seat];
             }
@@ -57,10 +50,8 @@ public:
         forward([&](HandRecorder& r) { r.cashSet(cash); });
     }
 
-    PerSeat<bool> money{};
-    PerSeat<bool> firstBet{};
-    PerSeat<int> bets{};
-    PerSeat<int> calls{};
+    // How each seat played the hand, as the Statistics window counts it.
+    PerSeat<SeatPlay> play{};
     PerSeat<CardList> shown{};
 
 private:

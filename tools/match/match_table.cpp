@@ -136,10 +136,11 @@ private:
         const double bb = static_cast<double>(net) / bigBet;
         c.bigBets += bb;
         c.squaredBigBets += bb * bb;
-        c.money += counter_.money[seat];
-        c.firstBets += counter_.firstBet[seat];
-        c.bets += counter_.bets[seat];
-        c.calls += counter_.calls[seat];
+        const SeatPlay& play = counter_.play[seat];
+        c.money += play.putMoneyIn;
+        c.firstBets += play.raisedFirstRound;
+        c.bets += play.betsAndRaises;
+        c.calls += play.calls;
     }
 
     MatchSummary summary(const Game&) {
