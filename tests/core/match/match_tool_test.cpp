@@ -127,9 +127,10 @@ TEST(MatchTool, AnOutsidePlayerPlaysAsTheSameBuiltInPlayer) {
     const MatchOptions options = thinkingTable(30);
     auto caller = makeBuiltinPlayer("caller", options.seed);
     const MatchSummary builtin = playMatch(options, *caller, nullptr, nullptr);
-    CommandPlayer outside("while read line; do case \"$line\" in *'\"act\"'*) "
-                          "case \"$line\" in *'\"call\"'*) echo call;; *) echo check;; esac;; "
-                          "esac; done");
+    CommandPlayer outside(
+        "while read line; do case \"$line\" in *'\"act\"'*) "
+        "case \"$line\" in *'\"legal\":[\"call\"'*) echo call;; *) echo check;; esac;; "
+        "esac; done");
     const MatchSummary command = playMatch(options, outside, nullptr, nullptr);
     EXPECT_EQ(command.net, builtin.net);
     EXPECT_EQ(command.bigBetsByHand, builtin.bigBetsByHand);
