@@ -72,7 +72,7 @@ void readSeats(const std::string& value, MatchOptions& match) {
 CommandLine readCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
     MatchOptions& m = line.match;
-    bool kindsGiven = false;
+    std::string kindsFrom; // the option that gave the opponents' kinds
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
         if (option == "--help" || option == "-h") {
@@ -89,11 +89,11 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments) {
         }
         const std::string& value = arguments[++i];
         if (option == "--opponents" || option == "--seats") {
-            if (kindsGiven) {
+            if (!kindsFrom.empty() && kindsFrom != option) {
                 throw MatchError("--opponents and --seats both give the opponents' kinds; "
-                                 "give one of them, once");
+                                 "give one of them");
             }
-            kindsGiven = true;
+            kindsFrom = option;
         }
         if (option == "--variant") {
             if (value != "holdem" && value != "stud") {
