@@ -4,6 +4,7 @@
 #include "builtin_players.h"
 #include "command_player.h"
 #include "deals_file.h"
+#include "history/hand_text.h"
 #include "match_table.h"
 
 #include <cstdio>
@@ -22,6 +23,13 @@ namespace {
 const std::string kGoodHoldem = R"({"seats": [["As", "Ad"], ["Kd", "Kc"], ["2h", "7c"], )"
                                 R"(["Ts", "9s"], ["3d", "3c"], ["Qh", "Jh"]], )"
                                 R"("board": ["2c", "7d", "Th", "4s", "5h"]})";
+
+// A hold'em hand whose last board card is this JSON value.
+std::string badBoardCard(const std::string& value) {
+    std::string line = kGoodHoldem;
+    line.replace(line.find("\"5h\""), 4, value);
+    return line;
+}
 
 std::string whyDealsFail(const std::string& text, Variant variant = Variant::TexasHoldem) {
     std::istringstream in(text);
@@ -58,6 +66,16 @@ TEST(MatchTool, RefusesABadDealsFileNamingTheLine) {
          "line 1: a hold'em hand needs its \"board\""},
         {kGoodHoldem, "line 1: seat 0 must be a list of 7 cards"},
         {kGoodHoldem + "\n\n", "line 2: an empty line"},
+        // Nesting too deep for a reader that recurses, and a line too long to
+        // be a hand.
+        {std::string(40000, '['), "line 1: not JSON"},
+        {kGoodHoldem + "\n" + kGoodHoldem + "\n[" + std::string(1 << 20, '1') + "]",
+         "line 3: longer than 65536 bytes"},
+        // Numbers JSON does not have.
+        {badBoardCard("0x10"), "line 1: not JSON"},
+        {badBoardCard("-inf"), "line 1: not JSON"},
+        {badBoardCard("1e999"), "line 1: not JSON"},
+        {badBoardCard("1e99"), "line 1: the board holds a value, which is not a card"},
     };
     for (const Case& c : cases) {
         const Variant variant = c.says.find("7 cards") != std::string::npos ? Variant::SevenCardStud
@@ -66,6 +84,19 @@ TEST(MatchTool, RefusesABadDealsFileNamingTheLine) {
             << c.text << "\ngave: " << whyDealsFail(c.text, variant);
     }
     EXPECT_EQ(whyDealsFail(kGoodHoldem + "\n" + kGoodHoldem + "\n"), "");
+}
+
+// Whatever JSON allows is read: escapes, line ends of another system, spaces.
+TEST(MatchTool, ReadsADealsFileAsJsonWritesIt) {
+    std::string escaped = kGoodHoldem;
+    escaped.replace(escaped.find("\"As\""), 4, "\"\\u0041s\"");
+    std::istringstream in(escaped + "\r\n\t" + kGoodHoldem + "  \r\n");
+    const std::vector<DealtCards> deals = readDeals(in, Variant::TexasHoldem);
+    ASSERT_EQ(deals.size(), 2u);
+    EXPECT_EQ(deals[0].seats[0], deals[1].seats[0]);
+    EXPECT_EQ(cardText(deals[0].seats[0][0]), "As");
+    std::istringstream again(dealLine(deals[0], Variant::TexasHoldem));
+    EXPECT_EQ(readDeals(again, Variant::TexasHoldem)[0].board, deals[0].board);
 }
 
 // The hands of a deals file are the hands played, in both variants.
