@@ -6,6 +6,7 @@
 #include "deals_file.h"
 #include "match_json.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -224,11 +225,12 @@ void CommandPlayer::refuseUnaskedWords(int hand) {
         readSome(Clock::now());
     }
     if (holdsWord(pending_)) {
-        const auto start = pending_.find_first_not_of(" \t\r\n");
-        throw playerError(lastHand_ > 0 ? lastHand_ : hand,
-                          "the player wrote " +
-                              quoted(std::string_view(pending_).substr(start, kQuotedBytes)) +
-                              " when no answer was due");
+        const std::string_view rest =
+            std::string_view(pending_).substr(pending_.find_first_not_of(" \t\r\n"));
+        const std::string_view word = rest.substr(0, std::min(rest.find('\n'), kQuotedBytes));
+        throw playerError(lastHand_ > 0 ? lastHand_ : hand, "the player wrote " +
+                                                                quoted(answerWord(word)) +
+                                                                " when no answer was due");
     }
     pending_.clear();
     searched_ = 0;
