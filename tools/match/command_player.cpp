@@ -45,6 +45,29 @@ int millisecondsUntil(std::chrono::steady_clock::time_point deadline) {
     return static_cast<int>(std::max<std::int64_t>(0, left.count()));
 }
 
+// The player's process group, for a signal that ends the tool before the
+// player could be ended in order.
+volatile std::sig_atomic_t runningGroup = 0;
+
+extern "C" void endPlayerAndTool(int signal) {
+    if (runningGroup > 0) {
+        kill(-static_cast<pid_t>(runningGroup), SIGTERM);
+    }
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// Ctrl+C at a terminal reaches only the tool's own process group, so the
+// tool passes it on; a signal someone chose to ignore stays ignored.
+void passOnEndingSignals() {
+    for (int ending : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction now {};
+        if (sigaction(ending, nullptr, &now) == 0 && now.sa_handler == SIG_DFL) {
+            std::signal(ending, endPlayerAndTool);
+        }
+    }
+}
+
 bool exited(pid_t child) {
     int status = 0;
     return waitpid(child, &status, WNOHANG) == child;
@@ -116,6 +139,8 @@ CommandPlayer::CommandPlayer(const std::string& command, int answerSeconds)
     }
     close(in[0]);
     close(out[1]);
+    runningGroup = child_;
+    passOnEndingSignals();
     // Writes wait in poll, so that a player that stops reading times out.
     fcntl(toChild_, F_SETFL, fcntl(toChild_, F_GETFL) | O_NONBLOCK);
 }
@@ -265,6 +290,9 @@ void CommandPlayer::endGroup() {
     }
     if (!reaped) {
         waitpid(child_, nullptr, 0);
+    }
+    if (runningGroup == child_) {
+        runningGroup = 0;
     }
     child_ = -1;
 }

@@ -7,6 +7,8 @@
 #include "history/hand_text.h"
 #include "match_table.h"
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +17,8 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace trelvane::match {
@@ -185,6 +189,37 @@ TEST(MatchTool, TheProgramExitsWithAnErrorForABadDealsFile) {
     std::string text((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("line 2"), std::string::npos) << text;
     EXPECT_EQ(std::filesystem::file_size(dir / "out"), 0u);
+    std::filesystem::remove_all(dir);
+}
+
+bool running(int pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string pidText;
+    std::string name;
+    std::string state;
+    return stat >> pidText >> name >> state && state != "Z" && state != "X";
+}
+
+// Ended by a signal in the middle of a match, the program ends its player
+// too, though the player is in a process group of its own and hears nothing
+// of a Ctrl+C at the terminal.
+TEST(MatchTool, TheProgramEndedByASignalEndsItsPlayer) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("trelvane-match-signal-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto pidFile = dir / "pid";
+    const std::string player = "echo $$ > " + pidFile.string() + "; while :; do sleep 1; done";
+    const std::string command = std::string(TRELVANE_MATCH_PROGRAM) + " --player '" + player +
+                                "' 2>/dev/null & sleep 1; kill -TERM $!; wait $!";
+    std::system(command.c_str());
+    int pid = 0;
+    std::ifstream(pidFile) >> pid;
+    ASSERT_GT(pid, 0);
+    for (int i = 0; i < 100 && running(pid); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_FALSE(running(pid));
+    kill(-pid, SIGKILL);
     std::filesystem::remove_all(dir);
 }
 
