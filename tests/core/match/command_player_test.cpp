@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -127,6 +128,49 @@ TEST(CommandPlayer, StartsThePlayerWithTheDefaultSignals) {
                                "if [ $(( 0x$m & 0x1000 )) -ne 0 ]; then a=raise; else a=fold; fi; "
                                "while read l; do case \"$l\" in *'\"act\"'*) echo $a;; esac; done";
     EXPECT_EQ(failureOf(player, 2), "");
+}
+
+// What this process's open files are, by where each leads.
+std::set<std::string> openFiles(const std::filesystem::path& fds) {
+    std::set<std::string> files;
+    for (const auto& fd : std::filesystem::directory_iterator(fds)) {
+        std::error_code error;
+        files.insert(std::filesystem::read_symlink(fd.path(), error).string());
+    }
+    return files;
+}
+
+// A player's pipes are its own: a player started later does not hold them
+// open, so the first still sees its input end when the tool closes it.
+TEST(CommandPlayer, KeepsEachPlayersPipesToItself) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("trelvane-pipes-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::set<std::string> before = openFiles("/proc/self/fd");
+    CommandPlayer first("while read l; do :; done", 1);
+    std::set<std::string> firstPipes;
+    for (const std::string& file : openFiles("/proc/self/fd")) {
+        if (!before.contains(file) && file.starts_with("pipe:")) {
+            firstPipes.insert(file);
+        }
+    }
+    ASSERT_EQ(firstPipes.size(), 2u);
+    const auto listed = dir / "fds";
+    {
+        CommandPlayer second("for f in /proc/$$/fd/*; do readlink $f; done > " + listed.string() +
+                                 ".part; mv " + listed.string() + ".part " + listed.string() +
+                                 "; while read l; do :; done",
+                             1);
+        for (int i = 0; i < 200 && !std::filesystem::exists(listed); ++i) {
+            std::this_thread::sleep_for(10ms);
+        }
+    }
+    ASSERT_TRUE(std::filesystem::exists(listed));
+    std::ifstream in(listed);
+    for (std::string file; std::getline(in, file);) {
+        EXPECT_FALSE(firstPipes.contains(file)) << file;
+    }
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace
