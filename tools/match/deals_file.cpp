@@ -102,6 +102,17 @@ std::optional<std::string> boundedLine(std::istream& in, int number) {
     return line;
 }
 
+Json parsed(const std::string& line) {
+    try {
+        return Json::parse(line);
+    } catch (const Json::parse_error& e) {
+        throw MatchError("not JSON at byte " + std::to_string(e.byte));
+    } catch (const Json::exception&) {
+        // A number too large for a double.
+        throw MatchError("not JSON");
+    }
+}
+
 Json cardsJson(const std::vector<Card>& cards) {
     Json list = Json::array();
     for (const Card& c : cards) {
@@ -143,11 +154,7 @@ std::vector<DealtCards> readDeals(std::istream& in, Variant variant) {
             if (line->find_first_not_of(" \t\r") == std::string::npos) {
                 throw MatchError("an empty line");
             }
-            const Json value = Json::parse(*line, nullptr, false);
-            if (value.is_discarded()) {
-                throw MatchError("not JSON");
-            }
-            deals.push_back(dealOf(value, variant));
+            deals.push_back(dealOf(parsed(*line), variant));
         } catch (const MatchError& e) {
             throw MatchError("deals file, line " + std::to_string(number) + ": " + e.what());
         }
