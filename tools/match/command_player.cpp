@@ -28,6 +28,9 @@ using namespace std::chrono_literals;
 // How long a player has to end by itself once its input is closed, and again
 // once it is asked to.
 constexpr auto kGrace = 500ms;
+// How long the tool reads what a player writes after the match, for a word
+// that answered nothing.
+constexpr auto kLastWords = 2s;
 constexpr auto kPause = 10ms;
 constexpr std::size_t kChunk = 4096;
 
@@ -164,7 +167,7 @@ void CommandPlayer::handEnded(const HandEnd& end) {
 
 void CommandPlayer::finish() {
     closeInput();
-    const auto deadline = Clock::now() + kGrace;
+    const auto deadline = Clock::now() + kLastWords;
     while (pending_.size() <= kLongestAnswer && readSome(deadline) == Output::Read) {
     }
     refuseUnaskedWords(lastHand_);
