@@ -4,33 +4,36 @@
 #include "deals_file.h"
 
 #include "history/hand_text.h"
-#include "json_value.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <nlohmann/json.hpp>
 
 namespace trelvane::match {
 
 namespace {
+
+using Json = nlohmann::json;
 
 inline constexpr std::string_view kRankLetters = "23456789TJQKA";
 inline constexpr std::string_view kSuitLetters = "cdhs";
 inline constexpr int kStudCards = 7;
 inline constexpr int kBoardCards = 5;
 
-std::vector<Card> cardsOf(const JsonValue& list, std::size_t count, const std::string& what) {
-    if (list.kind != JsonValue::Kind::Array || list.items.size() != count) {
+std::vector<Card> cardsOf(const Json& list, std::size_t count, const std::string& what) {
+    if (!list.is_array() || list.size() != count) {
         throw MatchError(what + " must be a list of " + std::to_string(count) + " cards");
     }
     std::vector<Card> cards;
-    for (const JsonValue& item : list.items) {
+    for (const Json& item : list) {
         const auto card =
-            item.kind == JsonValue::Kind::String ? cardOf(item.text) : std::optional<Card>();
+            item.is_string() ? cardOf(item.get_ref<const std::string&>()) : std::optional<Card>();
         if (!card) {
             throw MatchError(what + " holds " +
-                             (item.kind == JsonValue::Kind::String ? "\"" + item.text + "\""
-                                                                   : std::string("a value")) +
+                             (item.is_string()
+                                  ? item.dump(-1, ' ', false, Json::error_handler_t::replace)
+                                  : std::string("a value")) +
                              ", which is not a card");
         }
         cards.push_back(*card);
@@ -38,28 +41,7 @@ std::vector<Card> cardsOf(const JsonValue& list, std::size_t count, const std::s
     return cards;
 }
 
-DealtCards dealOf(const JsonValue& line, Variant variant) {
-    const bool holdem = variant == Variant::TexasHoldem;
-    if (line.kind != JsonValue::Kind::Object || !line.members.contains("seats")) {
-        throw MatchError("a hand is an object with \"seats\"");
-    }
-    const JsonValue& seats = line.members.at("seats");
-    if (seats.kind != JsonValue::Kind::Array || seats.items.size() != kSeatCount) {
-        throw MatchError("\"seats\" must list the cards of 6 seats");
-    }
-    DealtCards deal;
-    for (std::size_t i = 0; i < kSeatCount; ++i) {
-        deal.seats[i] =
-            cardsOf(seats.items[i], holdem ? kHoleCards : kStudCards, "seat " + std::to_string(i));
-    }
-    if (holdem) {
-        if (!line.members.contains("board")) {
-            throw MatchError("a hold'em hand needs its \"board\"");
-        }
-        deal.board = cardsOf(line.members.at("board"), kBoardCards, "the board");
-    } else if (line.members.contains("board")) {
-        throw MatchError("a stud hand has no board");
-    }
+void refuseTwice(const DealtCards& deal) {
     std::array<bool, kDeckSize> seen{};
     const auto check = [&seen](const Card& c) {
         if (seen[static_cast<std::size_t>(pictureOf(c))]) {
@@ -71,15 +53,72 @@ DealtCards dealOf(const JsonValue& line, Variant variant) {
         std::for_each(cards.begin(), cards.end(), check);
     }
     std::for_each(deal.board.begin(), deal.board.end(), check);
+}
+
+DealtCards dealOf(const Json& line, Variant variant) {
+    const bool holdem = variant == Variant::TexasHoldem;
+    if (!line.is_object() || !line.contains("seats")) {
+        throw MatchError("a hand is an object with \"seats\"");
+    }
+    const Json& seats = line["seats"];
+    if (!seats.is_array() || seats.size() != kSeatCount) {
+        throw MatchError("\"seats\" must list the cards of 6 seats");
+    }
+    DealtCards deal;
+    for (std::size_t i = 0; i < kSeatCount; ++i) {
+        deal.seats[i] =
+            cardsOf(seats[i], holdem ? kHoleCards : kStudCards, "seat " + std::to_string(i));
+    }
+    if (holdem) {
+        if (!line.contains("board")) {
+            throw MatchError("a hold'em hand needs its \"board\"");
+        }
+        deal.board = cardsOf(line["board"], kBoardCards, "the board");
+    } else if (line.contains("board")) {
+        throw MatchError("a stud hand has no board");
+    }
+    refuseTwice(deal);
     return deal;
 }
 
-std::string listText(const std::vector<Card>& cards) {
-    std::string text = "[";
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-        text += (i ? ", \"" : "\"") + cardText(cards[i]) + "\"";
+// The next line without its newline, or nothing at the end of the file. A
+// line past the limit is not read further: the file is refused there.
+std::optional<std::string> boundedLine(std::istream& in, int number) {
+    std::string line;
+    std::streambuf& from = *in.rdbuf();
+    for (int c = from.sbumpc(); c != '\n'; c = from.sbumpc()) {
+        if (c == std::char_traits<char>::eof()) {
+            if (line.empty()) {
+                return std::nullopt;
+            }
+            break;
+        }
+        if (line.size() == kLongestDealLine) {
+            throw MatchError("deals file, line " + std::to_string(number) + ": longer than " +
+                             std::to_string(kLongestDealLine) + " bytes");
+        }
+        line.push_back(static_cast<char>(c));
     }
-    return text + "]";
+    return line;
+}
+
+Json parsed(const std::string& line) {
+    try {
+        return Json::parse(line);
+    } catch (const Json::parse_error& e) {
+        throw MatchError("not JSON at byte " + std::to_string(e.byte));
+    } catch (const Json::exception&) {
+        // A number too large for a double.
+        throw MatchError("not JSON");
+    }
+}
+
+Json cardsJson(const std::vector<Card>& cards) {
+    Json list = Json::array();
+    for (const Card& c : cards) {
+        list.push_back(cardText(c));
+    }
+    return list;
 }
 
 } // namespace
@@ -106,18 +145,16 @@ std::optional<Card> cardOf(std::string_view text) {
 
 std::vector<DealtCards> readDeals(std::istream& in, Variant variant) {
     std::vector<DealtCards> deals;
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\r'; })) {
-            throw MatchError("deals file, line " + std::to_string(number) + ": an empty line");
+    for (int number = 1;; ++number) {
+        const std::optional<std::string> line = boundedLine(in, number);
+        if (!line) {
+            break;
         }
-        std::string error;
-        const auto value = parseJson(line, error);
         try {
-            if (!value) {
-                throw MatchError("not JSON: " + error);
+            if (line->find_first_not_of(" \t\r") == std::string::npos) {
+                throw MatchError("an empty line");
             }
-            deals.push_back(dealOf(*value, variant));
+            deals.push_back(dealOf(parsed(*line), variant));
         } catch (const MatchError& e) {
             throw MatchError("deals file, line " + std::to_string(number) + ": " + e.what());
         }
@@ -129,15 +166,15 @@ std::vector<DealtCards> readDeals(std::istream& in, Variant variant) {
 }
 
 std::string dealLine(const DealtCards& deal, Variant variant) {
-    std::string text = "{\"seats\": [";
-    for (std::size_t i = 0; i < kSeatCount; ++i) {
-        text += (i ? ", " : "") + listText(deal.seats[i]);
+    Json seats = Json::array();
+    for (const auto& cards : deal.seats) {
+        seats.push_back(cardsJson(cards));
     }
-    text += "]";
+    Json line = {{"seats", seats}};
     if (variant == Variant::TexasHoldem) {
-        text += ", \"board\": " + listText(deal.board);
+        line["board"] = cardsJson(deal.board);
     }
-    return text + "}";
+    return line.dump();
 }
 
 Deck deckDealing(const DealtCards& deal, Variant variant) {

@@ -8,6 +8,7 @@
 #include "table/deck.h"
 #include "table/table_state.h"
 
+#include <cstddef>
 #include <istream>
 #include <optional>
 #include <stdexcept>
@@ -31,6 +32,9 @@ struct DealtCards {
 
 // A card as the hand text writes it: "Kd", "Ts" (or "10s").
 std::optional<Card> cardOf(std::string_view text);
+
+// A hand's line is a few hundred bytes; one far longer is not a hand.
+inline constexpr std::size_t kLongestDealLine = 65536;
 
 // Every line of the file, one hand a line; throws MatchError naming the first
 // bad line.

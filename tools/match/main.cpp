@@ -7,6 +7,7 @@
 
 #include "builtin_players.h"
 #include "command_player.h"
+#include "match_json.h"
 #include "match_options.h"
 
 #include <cstdio>
@@ -19,7 +20,15 @@ using namespace trelvane::match;
 
 namespace {
 
-std::unique_ptr<MatchPlayer> playerFor(const CommandLine& line) {
+// Your seat: a built-in player, or an outside one, which the match tells when
+// it is over.
+struct YourSeat {
+    std::unique_ptr<MatchPlayer> builtin;
+    std::unique_ptr<CommandPlayer> command;
+    MatchPlayer& player() { return builtin ? *builtin : *command; }
+};
+
+YourSeat playerFor(const CommandLine& line) {
     constexpr std::string_view kBuiltin = "builtin:";
     if (line.player.starts_with(kBuiltin)) {
         const std::string name = line.player.substr(kBuiltin.size());
@@ -28,9 +37,9 @@ std::unique_ptr<MatchPlayer> playerFor(const CommandLine& line) {
             throw MatchError("there is no built-in player \"" + name +
                              "\"; there are caller, random, raiser and odds");
         }
-        return player;
+        return {std::move(player), nullptr};
     }
-    return std::make_unique<CommandPlayer>(line.player);
+    return {nullptr, std::make_unique<CommandPlayer>(line.player)};
 }
 
 int run(const CommandLine& line) {
@@ -56,9 +65,12 @@ int run(const CommandLine& line) {
             throw MatchError("cannot write the log " + *l.log);
         }
     }
-    auto player = playerFor(l);
+    YourSeat seat = playerFor(l);
     const MatchSummary summary =
-        playMatch(l.match, *player, l.deals ? &deals : nullptr, l.log ? &log : nullptr);
+        playMatch(l.match, seat.player(), l.deals ? &deals : nullptr, l.log ? &log : nullptr);
+    if (seat.command) {
+        seat.command->finish();
+    }
     log.close();
     if (l.log && !log) {
         throw MatchError("could not write the whole log " + *l.log);

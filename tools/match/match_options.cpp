@@ -9,12 +9,18 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <iterator>
 #include <limits>
 #include <sstream>
 
 namespace trelvane::match {
 
 namespace {
+
+// Every option but --help takes a value.
+constexpr std::string_view kValueOptions[] = {"--variant", "--opponents", "--seats", "--level",
+                                              "--limit",   "--cash",      "--hands", "--seed",
+                                              "--deals",   "--player",    "--log"};
 
 std::int64_t wholeNumber(const std::string& option, const std::string& value, std::int64_t least,
                          std::int64_t most) {
@@ -66,17 +72,29 @@ void readSeats(const std::string& value, MatchOptions& match) {
 CommandLine readCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
     MatchOptions& m = line.match;
+    std::string kindsFrom; // the option that gave the opponents' kinds
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
         if (option == "--help" || option == "-h") {
             line.help = true;
             continue;
         }
+        if (std::find(std::begin(kValueOptions), std::end(kValueOptions), option) ==
+            std::end(kValueOptions)) {
+            throw MatchError(option.starts_with("-") ? "unknown option \"" + option + "\""
+                                                     : "unknown argument \"" + option + "\"");
+        }
         if (i + 1 >= arguments.size()) {
-            throw MatchError(option.starts_with("--") ? option + " needs a value"
-                                                      : "unknown argument \"" + option + "\"");
+            throw MatchError(option + " needs a value");
         }
         const std::string& value = arguments[++i];
+        if (option == "--opponents" || option == "--seats") {
+            if (!kindsFrom.empty() && kindsFrom != option) {
+                throw MatchError("--opponents and --seats both give the opponents' kinds; "
+                                 "give one of them");
+            }
+            kindsFrom = option;
+        }
         if (option == "--variant") {
             if (value != "holdem" && value != "stud") {
                 throw MatchError("--variant takes holdem or stud, not \"" + value + "\"");
@@ -105,10 +123,8 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments) {
             line.deals = value;
         } else if (option == "--player") {
             line.player = value;
-        } else if (option == "--log") {
-            line.log = value;
         } else {
-            throw MatchError("unknown option \"" + option + "\"");
+            line.log = value;
         }
     }
     return line;

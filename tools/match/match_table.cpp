@@ -189,37 +189,11 @@ private:
     PerSeat<std::vector<double>> bigBetsByHand_{};
 };
 
-std::string numbers(const PerSeat<double>& values) {
-    std::string text = "[";
-    for (std::size_t i = 0; i < kSeatCount; ++i) {
-        char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%.4g", values[i]);
-        text += (i ? ", " : "") + std::string(buffer);
-    }
-    return text + "]";
-}
-
 } // namespace
 
 MatchSummary playMatch(const MatchOptions& options, MatchPlayer& player,
                        const std::vector<DealtCards>* deals, std::ostream* log) {
     return Match(options, player, deals, log).play();
-}
-
-std::string summaryJson(const MatchSummary& m) {
-    std::string net = "[";
-    for (std::size_t i = 0; i < kSeatCount; ++i) {
-        net += (i ? ", " : "") + std::to_string(m.net[i]);
-    }
-    net += "]";
-    char decision[96];
-    std::snprintf(decision, sizeof decision, "{\"median\": %.1f, \"p99\": %.1f}", m.decisionMedian,
-                  m.decisionP99);
-    return "{\"hands\": " + std::to_string(m.hands) + ", \"net\": " + net +
-           ", \"bb_per_100\": " + numbers(m.bbPer100) +
-           ", \"se_bb_per_100\": " + numbers(m.seBbPer100) + ", \"vpip\": " + numbers(m.vpip) +
-           ", \"pfr\": " + numbers(m.pfr) + ", \"aggression\": " + numbers(m.aggression) +
-           ", \"decision_us\": " + decision + "}";
 }
 
 } // namespace trelvane::match

@@ -47,7 +47,4 @@ struct MatchSummary {
 MatchSummary playMatch(const MatchOptions& options, MatchPlayer& player,
                        const std::vector<DealtCards>* deals, std::ostream* log);
 
-// The summary as the one JSON line the tool prints.
-std::string summaryJson(const MatchSummary& summary);
-
 } // namespace trelvane::match

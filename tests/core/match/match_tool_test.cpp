@@ -4,8 +4,11 @@
 #include "builtin_players.h"
 #include "command_player.h"
 #include "deals_file.h"
+#include "history/hand_text.h"
 #include "match_table.h"
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +17,8 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace trelvane::match {
@@ -22,6 +27,13 @@ namespace {
 const std::string kGoodHoldem = R"({"seats": [["As", "Ad"], ["Kd", "Kc"], ["2h", "7c"], )"
                                 R"(["Ts", "9s"], ["3d", "3c"], ["Qh", "Jh"]], )"
                                 R"("board": ["2c", "7d", "Th", "4s", "5h"]})";
+
+// A hold'em hand whose last board card is this JSON value.
+std::string badBoardCard(const std::string& value) {
+    std::string line = kGoodHoldem;
+    line.replace(line.find("\"5h\""), 4, value);
+    return line;
+}
 
 std::string whyDealsFail(const std::string& text, Variant variant = Variant::TexasHoldem) {
     std::istringstream in(text);
@@ -58,6 +70,16 @@ TEST(MatchTool, RefusesABadDealsFileNamingTheLine) {
          "line 1: a hold'em hand needs its \"board\""},
         {kGoodHoldem, "line 1: seat 0 must be a list of 7 cards"},
         {kGoodHoldem + "\n\n", "line 2: an empty line"},
+        // Nesting too deep for a reader that recurses, and a line too long to
+        // be a hand.
+        {std::string(40000, '['), "line 1: not JSON"},
+        {kGoodHoldem + "\n" + kGoodHoldem + "\n[" + std::string(1 << 20, '1') + "]",
+         "line 3: longer than 65536 bytes"},
+        // Numbers JSON does not have.
+        {badBoardCard("0x10"), "line 1: not JSON"},
+        {badBoardCard("-inf"), "line 1: not JSON"},
+        {badBoardCard("1e999"), "line 1: not JSON"},
+        {badBoardCard("1e99"), "line 1: the board holds a value, which is not a card"},
     };
     for (const Case& c : cases) {
         const Variant variant = c.says.find("7 cards") != std::string::npos ? Variant::SevenCardStud
@@ -66,6 +88,19 @@ TEST(MatchTool, RefusesABadDealsFileNamingTheLine) {
             << c.text << "\ngave: " << whyDealsFail(c.text, variant);
     }
     EXPECT_EQ(whyDealsFail(kGoodHoldem + "\n" + kGoodHoldem + "\n"), "");
+}
+
+// Whatever JSON allows is read: escapes, line ends of another system, spaces.
+TEST(MatchTool, ReadsADealsFileAsJsonWritesIt) {
+    std::string escaped = kGoodHoldem;
+    escaped.replace(escaped.find("\"As\""), 4, "\"\\u0041s\"");
+    std::istringstream in(escaped + "\r\n\t" + kGoodHoldem + "  \r\n");
+    const std::vector<DealtCards> deals = readDeals(in, Variant::TexasHoldem);
+    ASSERT_EQ(deals.size(), 2u);
+    EXPECT_EQ(deals[0].seats[0], deals[1].seats[0]);
+    EXPECT_EQ(cardText(deals[0].seats[0][0]), "As");
+    std::istringstream again(dealLine(deals[0], Variant::TexasHoldem));
+    EXPECT_EQ(readDeals(again, Variant::TexasHoldem)[0].board, deals[0].board);
 }
 
 // The hands of a deals file are the hands played, in both variants.
@@ -127,9 +162,10 @@ TEST(MatchTool, AnOutsidePlayerPlaysAsTheSameBuiltInPlayer) {
     const MatchOptions options = thinkingTable(30);
     auto caller = makeBuiltinPlayer("caller", options.seed);
     const MatchSummary builtin = playMatch(options, *caller, nullptr, nullptr);
-    CommandPlayer outside("while read line; do case \"$line\" in *'\"act\"'*) "
-                          "case \"$line\" in *'\"call\"'*) echo call;; *) echo check;; esac;; "
-                          "esac; done");
+    CommandPlayer outside(
+        "while read line; do case \"$line\" in *'\"act\"'*) "
+        "case \"$line\" in *'\"legal\":[\"call\"'*) echo call;; *) echo check;; esac;; "
+        "esac; done");
     const MatchSummary command = playMatch(options, outside, nullptr, nullptr);
     EXPECT_EQ(command.net, builtin.net);
     EXPECT_EQ(command.bigBetsByHand, builtin.bigBetsByHand);
@@ -153,6 +189,37 @@ TEST(MatchTool, TheProgramExitsWithAnErrorForABadDealsFile) {
     std::string text((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("line 2"), std::string::npos) << text;
     EXPECT_EQ(std::filesystem::file_size(dir / "out"), 0u);
+    std::filesystem::remove_all(dir);
+}
+
+bool running(int pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string pidText;
+    std::string name;
+    std::string state;
+    return stat >> pidText >> name >> state && state != "Z" && state != "X";
+}
+
+// Ended by a signal in the middle of a match, the program ends its player
+// too, though the player is in a process group of its own and hears nothing
+// of a Ctrl+C at the terminal.
+TEST(MatchTool, TheProgramEndedByASignalEndsItsPlayer) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("trelvane-match-signal-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto pidFile = dir / "pid";
+    const std::string player = "echo $$ > " + pidFile.string() + "; while :; do sleep 1; done";
+    const std::string command = std::string(TRELVANE_MATCH_PROGRAM) + " --player '" + player +
+                                "' 2>/dev/null & sleep 1; kill -TERM $!; wait $!";
+    std::system(command.c_str());
+    int pid = 0;
+    std::ifstream(pidFile) >> pid;
+    ASSERT_GT(pid, 0);
+    for (int i = 0; i < 100 && running(pid); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_FALSE(running(pid));
+    kill(-pid, SIGKILL);
     std::filesystem::remove_all(dir);
 }
 
