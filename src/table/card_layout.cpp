@@ -3,6 +3,7 @@
 
 #include "table/card_layout.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace trelvane {
@@ -146,6 +147,10 @@ void visitCardsOnView(const TableState& state, Visit&& visit) {
 
 } // namespace
 
+int SeatCardsOnView::faceDown() const {
+    return static_cast<int>(std::count(cards.begin(), cards.begin() + count, std::nullopt));
+}
+
 bool noShowdownFor(const TableState& state) {
     return state.folded[Seat::You] && state.seatsOut == 4;
 }
@@ -168,6 +173,21 @@ FaceUpCards faceUpCards(const TableState& state) {
                          }
                      });
     return up;
+}
+
+// A face-down card is kept as a bare slot: its value never leaves the state.
+PerSeat<SeatCardsOnView> seatCardsOnView(const TableState& state) {
+    PerSeat<SeatCardsOnView> seats{};
+    visitCardsOnView(state,
+                     [&seats](std::optional<Seat> seat, const Card& card, const PlacedCard& placed) {
+                         if (!seat) {
+                             return;
+                         }
+                         SeatCardsOnView& row = seats[*seat];
+                         row.cards[static_cast<std::size_t>(row.count++)] =
+                             placed.faceUp ? std::optional<Card>(card) : std::nullopt;
+                     });
+    return seats;
 }
 
 } // namespace trelvane

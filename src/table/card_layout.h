@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace trelvane {
@@ -75,6 +76,15 @@ struct FaceUpCards {
     CardList board{};
 };
 
+// One seat's cards as the table lays them out, in slot order: the face of a
+// face-up card, and of a face-down one only that it lies there.
+struct SeatCardsOnView {
+    std::array<std::optional<Card>, 7> cards{};
+    int count = 0;
+
+    int faceDown() const;
+};
+
 // True when the human has folded and exactly one opponent is left in the hand:
 // that opponent's cards are then never revealed.
 bool noShowdownFor(const TableState& state);
@@ -86,5 +96,9 @@ std::vector<PlacedCard> cardsToPaint(const TableState& state);
 
 // The face-up cards of cardsToPaint, told apart by the seat that holds them.
 FaceUpCards faceUpCards(const TableState& state);
+
+// Every seat's cards as cardsToPaint lays them out, face up or down; a seat
+// that is not drawn has none.
+PerSeat<SeatCardsOnView> seatCardsOnView(const TableState& state);
 
 } // namespace trelvane
