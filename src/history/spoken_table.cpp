@@ -22,13 +22,13 @@ namespace {
 using hand_words::kSeatNames;
 
 inline constexpr std::array<std::string_view, kRanks> kRankWords = {
-    "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten", "Jack", "Queen", "King",
-    "Ace"};
+    "Two",  "Three", "Four", "Five",  "Six",  "Seven", "Eight",
+    "Nine", "Ten",   "Jack", "Queen", "King", "Ace"};
 inline constexpr std::array<std::string_view, kSuits> kSuitWords = {"clubs", "diamonds", "hearts",
-                                                                     "spades"};
+                                                                    "spades"};
 // Counts as a screen reader should say them, up to a seat's seven cards.
-inline constexpr std::array<std::string_view, 8> kCountWords = {
-    "no", "one", "two", "three", "four", "five", "six", "seven"};
+inline constexpr std::array<std::string_view, 8> kCountWords = {"no",   "one",  "two", "three",
+                                                                "four", "five", "six", "seven"};
 
 // The last round, reached when the betting is over, by Variant.
 inline constexpr std::array<int, 2> kFinalRound = {5, 6};

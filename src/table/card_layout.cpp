@@ -178,15 +178,15 @@ FaceUpCards faceUpCards(const TableState& state) {
 // A face-down card is kept as a bare slot: its value never leaves the state.
 PerSeat<SeatCardsOnView> seatCardsOnView(const TableState& state) {
     PerSeat<SeatCardsOnView> seats{};
-    visitCardsOnView(state,
-                     [&seats](std::optional<Seat> seat, const Card& card, const PlacedCard& placed) {
-                         if (!seat) {
-                             return;
-                         }
-                         SeatCardsOnView& row = seats[*seat];
-                         row.cards[static_cast<std::size_t>(row.count++)] =
-                             placed.faceUp ? std::optional<Card>(card) : std::nullopt;
-                     });
+    visitCardsOnView(
+        state, [&seats](std::optional<Seat> seat, const Card& card, const PlacedCard& placed) {
+            if (!seat) {
+                return;
+            }
+            SeatCardsOnView& row = seats[*seat];
+            row.cards[static_cast<std::size_t>(row.count++)] =
+                placed.faceUp ? std::optional<Card>(card) : std::nullopt;
+        });
     return seats;
 }
 

@@ -86,7 +86,8 @@ TEST_F(SpokenTable, AHoldemHandIsNamedAsTheTableShowsIt) {
     EXPECT_EQ(potReading(s), "Pot: 6 dollars. Nothing to call.");
 
     game.playerbets();
-    EXPECT_EQ(names()[1], "Board: King of spades, Nine of diamonds, Five of clubs, two cards to come");
+    EXPECT_EQ(names()[1],
+              "Board: King of spades, Nine of diamonds, Five of clubs, two cards to come");
     EXPECT_EQ(names()[5], "Champ: folded");
     EXPECT_EQ(yourCardsReading(s),
               "Your cards: King of clubs, Queen of diamonds. You hold One pair Kings.");
@@ -154,13 +155,13 @@ TEST_F(SpokenTable, TheLastOpponentAfterTheHumansFoldStaysFaceDown) {
     EXPECT_EQ(events().back(), "Champ wins 10 dollars.");
 }
 
-const Deck kStudDeck = stackedDeck(Variant::SevenCardStud,
-                                   {{Seat::You, "Ah Kd 9s 4c 7h 2d Qs"},
-                                    {Seat::Freak, "3c 5d Ks 8h Jd 6c 2s"},
-                                    {Seat::Geek, "4h 6s 10c 3d 9h Js 5c"},
-                                    {Seat::Master, "2c 7s Qd 5h 8s 4d Kc"},
-                                    {Seat::Champ, "Ac 3h Jh 6d 10s 9c 8d"},
-                                    {Seat::Pinhead, "7d 2h 5s Qh 4s 3s Ad"}});
+const Deck kStudDeck =
+    stackedDeck(Variant::SevenCardStud, {{Seat::You, "Ah Kd 9s 4c 7h 2d Qs"},
+                                         {Seat::Freak, "3c 5d Ks 8h Jd 6c 2s"},
+                                         {Seat::Geek, "4h 6s 10c 3d 9h Js 5c"},
+                                         {Seat::Master, "2c 7s Qd 5h 8s 4d Kc"},
+                                         {Seat::Champ, "Ac 3h Jh 6d 10s 9c 8d"},
+                                         {Seat::Pinhead, "7d 2h 5s Qh 4s 3s Ad"}});
 
 // Stud names every slot: the two down cards as face down, the up cards by
 // name; a folded seat shows nothing.
