@@ -34,6 +34,7 @@ public:
 
     // The state painted from; it must outlive the canvas and is never changed here.
     void setTable(const TableState& state);
+    const TableState* table() const { return state_; }
 
     // A fixed device pixel ratio instead of the screen's (0 follows the screen again).
     void setDevicePixelRatioOverride(qreal ratio);
@@ -68,6 +69,11 @@ public:
     qreal tableDevicePixelRatio() const;
     const CardArt& cardArt();
     const TableTiles& tiles();
+
+signals:
+    // What the table shows may have changed: its cards were painted or wiped,
+    // it paints from another state, or the labels on it were written.
+    void shownChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
