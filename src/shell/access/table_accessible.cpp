@@ -65,7 +65,8 @@ TableAccessible::TableAccessible(TableCanvas* canvas)
     if (canvas->table()) {
         parts_ = spokenParts(*canvas->table());
     }
-    following_ = QObject::connect(canvas, &TableCanvas::shownChanged, canvas, [this] { refresh(); });
+    following_ =
+        QObject::connect(canvas, &TableCanvas::shownChanged, canvas, [this] { refresh(); });
 }
 
 TableAccessible::~TableAccessible() {
@@ -119,8 +120,9 @@ QAccessibleInterface* TableAccessible::child(int index) const {
 
 int TableAccessible::indexOfChild(const QAccessibleInterface* child) const {
     if (const auto* part = dynamic_cast<const TablePartAccessible*>(child)) {
-        const auto it = std::find_if(parts_.begin(), parts_.end(),
-                                     [part](const SpokenPart& p) { return p.part == part->part(); });
+        const auto it = std::find_if(parts_.begin(), parts_.end(), [part](const SpokenPart& p) {
+            return p.part == part->part();
+        });
         return it == parts_.end() ? -1 : static_cast<int>(it - parts_.begin());
     }
     const int index = QAccessibleWidget::indexOfChild(child);
@@ -165,9 +167,9 @@ void TableAccessible::refresh() {
         return;
     }
     std::vector<SpokenPart> before = std::exchange(parts_, std::move(now));
-    const bool sameParts = std::equal(
-        before.begin(), before.end(), parts_.begin(), parts_.end(),
-        [](const SpokenPart& a, const SpokenPart& b) { return a.part == b.part; });
+    const bool sameParts =
+        std::equal(before.begin(), before.end(), parts_.begin(), parts_.end(),
+                   [](const SpokenPart& a, const SpokenPart& b) { return a.part == b.part; });
     if (!sameParts) {
         QAccessibleEvent reordered(canvas(), QAccessible::ObjectReorder);
         QAccessible::updateAccessibility(&reordered);

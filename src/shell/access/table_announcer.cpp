@@ -23,8 +23,8 @@ namespace {
 inline constexpr int kHandShift = 20;
 inline constexpr std::size_t kCountMask = (std::size_t{1} << kHandShift) - 1;
 
-void appendSentences(std::string& text, const std::vector<std::string>& sentences,
-                     std::size_t from, std::size_t to) {
+void appendSentences(std::string& text, const std::vector<std::string>& sentences, std::size_t from,
+                     std::size_t to) {
     for (std::size_t i = from; i < std::min(to, sentences.size()); ++i) {
         if (!text.empty()) {
             text += ' ';
