@@ -36,6 +36,10 @@ public:
     void setTable(const TableState& state);
     const TableState* table() const { return state_; }
 
+    // An assistive technology reads the table: what it shows is worth saying.
+    void setListenedTo(bool listened) { listenedTo_ = listened; }
+    bool listenedTo() const { return listenedTo_; }
+
     // A fixed device pixel ratio instead of the screen's (0 follows the screen again).
     void setDevicePixelRatioOverride(qreal ratio);
 
@@ -96,6 +100,7 @@ private:
     bool painting_ = false;
     bool held_ = false;
     bool waitingForFirstPaint_ = false;
+    bool listenedTo_ = false;
 };
 
 } // namespace trelvane

@@ -393,14 +393,29 @@ std::string potReading(const TableState& shown) {
 }
 
 std::vector<std::string> handEvents(const HandRecord& hand) {
+    return handEventsFrom(hand, 0);
+}
+
+std::vector<std::string> handEventsFrom(const HandRecord& hand, std::size_t first) {
     std::vector<std::string> events;
-    events.reserve(handEventCount(hand));
+    std::size_t next = 0;
+    // Each sentence is written only when it is one asked for.
+    auto add = [&](auto write) {
+        if (next++ >= first) {
+            events.push_back(write());
+        }
+    };
     for (const Street& street : hand.streets) {
+        const std::size_t inStreet = (streetHasCards(hand, street) ? 1 : 0) + street.actions.size();
+        if (next + inStreet <= first) {
+            next += inStreet; // the whole street was said before
+            continue;
+        }
         if (streetHasCards(hand, street)) {
-            events.push_back(streetCardsText(hand, street));
+            add([&] { return streetCardsText(hand, street); });
         }
         for (const RecordedAction& action : street.actions) {
-            events.push_back(actionText(action));
+            add([&] { return actionText(action); });
         }
     }
     switch (hand.ending) {
@@ -408,15 +423,15 @@ std::vector<std::string> handEvents(const HandRecord& hand) {
         break;
     case HandEnding::Showdown:
         for (const ShownHand& shown : hand.shown) {
-            events.push_back(shownText(shown));
+            add([&] { return shownText(shown); });
         }
-        events.push_back(winnersText(hand));
+        add([&] { return winnersText(hand); });
         break;
     case HandEnding::WonByFolds:
-        events.push_back(winnersText(hand));
+        add([&] { return winnersText(hand); });
         break;
     case HandEnding::Abandoned:
-        events.emplace_back("The hand is abandoned.");
+        add([] { return std::string("The hand is abandoned."); });
         break;
     }
     return events;

@@ -45,6 +45,8 @@ std::string potReading(const TableState& shown);
 // The hand as the table showed it, a short sentence for each thing in order:
 // the cards of each street, every move, each hand shown down, who won what.
 std::vector<std::string> handEvents(const HandRecord& hand);
+// The same from sentence `first` on, the ones before it not written at all.
+std::vector<std::string> handEventsFrom(const HandRecord& hand, std::size_t first);
 // How many sentences handEvents gives, counted without writing them.
 std::size_t handEventCount(const HandRecord& hand);
 

@@ -67,10 +67,14 @@ TableAccessible::TableAccessible(TableCanvas* canvas)
     }
     following_ =
         QObject::connect(canvas, &TableCanvas::shownChanged, canvas, [this] { refresh(); });
+    canvas->setListenedTo(true);
 }
 
 TableAccessible::~TableAccessible() {
     QObject::disconnect(following_);
+    if (isValid()) {
+        canvas()->setListenedTo(false);
+    }
     for (QAccessible::Id id : partIds_) {
         if (id != 0) {
             QAccessible::deleteAccessibleInterface(id);

@@ -23,9 +23,11 @@ namespace {
 inline constexpr int kHandShift = 20;
 inline constexpr std::size_t kCountMask = (std::size_t{1} << kHandShift) - 1;
 
-void appendSentences(std::string& text, const std::vector<std::string>& sentences, std::size_t from,
-                     std::size_t to) {
-    for (std::size_t i = from; i < std::min(to, sentences.size()); ++i) {
+// The hand's sentences from `from` up to `to`, after `text`; those said
+// before are not written again.
+void appendSentences(std::string& text, const HandRecord& hand, std::size_t from, std::size_t to) {
+    const std::vector<std::string> sentences = handEventsFrom(hand, from);
+    for (std::size_t i = 0; i < std::min(to - from, sentences.size()); ++i) {
         if (!text.empty()) {
             text += ' ';
         }
@@ -61,15 +63,22 @@ void TableAnnouncer::clickDone() {
 void TableAnnouncer::sayUpTo(std::size_t progress) {
     const std::size_t hand = progress >> kHandShift;
     const std::size_t count = progress & kCountMask;
+    // Words cost the click a repaint of the line: they are written only while
+    // someone listens, who hears what happens from then on.
+    if (!listened()) {
+        saidHand_ = hand;
+        saidCount_ = count;
+        return;
+    }
     const std::vector<HandRecord>& hands = history_.hands();
     std::string text;
     if (saidHand_ != 0 && saidHand_ < hand && saidHand_ <= hands.size()) {
-        appendSentences(text, handEvents(hands[saidHand_ - 1]), saidCount_, kCountMask);
+        appendSentences(text, hands[saidHand_ - 1], saidCount_, kCountMask);
     }
     if (hand != 0 && hand <= hands.size()) {
         const std::size_t from = hand == saidHand_ ? saidCount_ : 0;
         if (count > from) {
-            appendSentences(text, handEvents(hands[hand - 1]), from, count);
+            appendSentences(text, hands[hand - 1], from, count);
         }
         saidHand_ = hand;
         saidCount_ = std::max(count, from);
@@ -79,6 +88,10 @@ void TableAnnouncer::sayUpTo(std::size_t progress) {
     }
     // The cash and the pot on view have moved with the labels.
     emit canvas_.shownChanged();
+}
+
+bool TableAnnouncer::listened() const {
+    return canvas_.listenedTo() || QAccessible::isActive();
 }
 
 // The line's own name change tells a screen reader of the new text; from

@@ -44,6 +44,8 @@ public:
 
 private:
     void sayUpTo(std::size_t progress);
+    // An assistive technology is running, or reads the table.
+    bool listened() const;
     void say(const QString& text);
     template <typename Reading>
     void read(Reading reading);

@@ -280,7 +280,12 @@ TEST(SpokenTableHonesty, NoTextNamesACardTheTableHasNotShown) {
                 play.step();
                 shown.see(faceUpCards(play.s));
                 const HandRecord& hand = history.hands().back();
-                ASSERT_EQ(handEvents(hand).size(), handEventCount(hand));
+                const std::vector<std::string> events = handEvents(hand);
+                ASSERT_EQ(events.size(), handEventCount(hand));
+                const std::size_t half = events.size() / 2;
+                ASSERT_EQ(handEventsFrom(hand, half),
+                          std::vector<std::string>(events.begin() + static_cast<long>(half),
+                                                   events.end()));
                 const std::string texts = everyText(play.s, hand);
                 for (int picture = 0; picture < kDeckSize; ++picture) {
                     const std::string name = cardName(Card{picture / kRanks, picture % kRanks});

@@ -1,13 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Trelvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Before Qt, whose "slots" would change the deck's words.
+// clang-format off
+// The deck's words come before Qt's, whose "slots" would change them.
+#include "stacked_deck.h"
+// clang-format on
+
 #include "catch_up.h"
 #include "history/spoken_table.h"
 #include "modal_answers.h"
 #include "scripted_random.h"
 #include "shell/settings/ini_settings_store.h"
-#include "stacked_deck.h"
 #include "table/card_layout.h"
 #include "window_fixture.h"
 
@@ -138,7 +141,7 @@ private slots:
                                    "Pinhead: two cards face down",
                                    "Pot: 6 dollars",
                                }));
-        QCOMPARE(w.statusLine().text(), "New hand. You hold King of clubs, Queen of diamonds.");
+        QVERIFY(w.statusLine().text().isEmpty()); // nobody listened to the deal
 
         button("btnbet")->click();
         QCOMPARE(w.statusLine().text(),
