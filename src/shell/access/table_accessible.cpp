@@ -62,12 +62,8 @@ TableRect rectOf(TablePart part, Variant variant) {
 
 TableAccessible::TableAccessible(TableCanvas* canvas)
     : QAccessibleWidget(canvas, QAccessible::Pane) {
-    if (canvas->table()) {
-        parts_ = spokenParts(*canvas->table());
-    }
     following_ =
         QObject::connect(canvas, &TableCanvas::shownChanged, canvas, [this] { refresh(); });
-    canvas->setListenedTo(true);
 }
 
 TableAccessible::~TableAccessible() {
@@ -95,9 +91,10 @@ TableCanvas* TableAccessible::canvas() const {
 }
 
 const SpokenPart* TableAccessible::spoken(TablePart part) const {
-    const auto it = std::find_if(parts_.begin(), parts_.end(),
+    const std::vector<SpokenPart>& named = parts();
+    const auto it = std::find_if(named.begin(), named.end(),
                                  [part](const SpokenPart& p) { return p.part == part; });
-    return it == parts_.end() ? nullptr : &*it;
+    return it == named.end() ? nullptr : &*it;
 }
 
 QRect TableAccessible::partRect(TablePart part) const {
@@ -108,29 +105,30 @@ QRect TableAccessible::partRect(TablePart part) const {
 }
 
 int TableAccessible::childCount() const {
-    return static_cast<int>(parts_.size()) + QAccessibleWidget::childCount();
+    return static_cast<int>(parts().size()) + QAccessibleWidget::childCount();
 }
 
 QAccessibleInterface* TableAccessible::child(int index) const {
-    const int parts = static_cast<int>(parts_.size());
+    const std::vector<SpokenPart>& named = parts();
+    const int count = static_cast<int>(named.size());
     if (index < 0) {
         return nullptr;
     }
-    if (index < parts) {
-        return partInterface(parts_[static_cast<std::size_t>(index)].part);
+    if (index < count) {
+        return partInterface(named[static_cast<std::size_t>(index)].part);
     }
-    return QAccessibleWidget::child(index - parts);
+    return QAccessibleWidget::child(index - count);
 }
 
 int TableAccessible::indexOfChild(const QAccessibleInterface* child) const {
     if (const auto* part = dynamic_cast<const TablePartAccessible*>(child)) {
-        const auto it = std::find_if(parts_.begin(), parts_.end(), [part](const SpokenPart& p) {
+        const auto it = std::find_if(parts().begin(), parts().end(), [part](const SpokenPart& p) {
             return p.part == part->part();
         });
-        return it == parts_.end() ? -1 : static_cast<int>(it - parts_.begin());
+        return it == parts().end() ? -1 : static_cast<int>(it - parts().begin());
     }
     const int index = QAccessibleWidget::indexOfChild(child);
-    return index < 0 ? -1 : index + static_cast<int>(parts_.size());
+    return index < 0 ? -1 : index + static_cast<int>(parts().size());
 }
 
 // A label or button on the table comes before the part it lies over.
@@ -138,7 +136,7 @@ QAccessibleInterface* TableAccessible::childAt(int x, int y) const {
     if (QAccessibleInterface* widgetChild = QAccessibleWidget::childAt(x, y)) {
         return widgetChild;
     }
-    for (const SpokenPart& part : parts_) {
+    for (const SpokenPart& part : parts()) {
         if (partRect(part.part).contains(x, y)) {
             return partInterface(part.part);
         }
@@ -161,9 +159,28 @@ QAccessibleInterface* TableAccessible::partInterface(TablePart part) const {
     return QAccessible::accessibleInterface(id);
 }
 
+// Qt builds the interface for its own events too, with nobody reading: until
+// a part is read the names are only marked stale, so that a click without a
+// screen reader costs nothing.
+const std::vector<SpokenPart>& TableAccessible::parts() const {
+    canvas()->setListenedTo(true);
+    if (stale_) {
+        stale_ = false;
+        if (const TableState* state = canvas()->table()) {
+            parts_ = spokenParts(*state);
+        }
+    }
+    return parts_;
+}
+
 void TableAccessible::refresh() {
     const TableState* state = canvas()->table();
-    if (!state) {
+    if (!state || !canvas()->listenedTo()) {
+        stale_ = true;
+        return;
+    }
+    if (stale_) {
+        parts();
         return;
     }
     std::vector<SpokenPart> now = spokenParts(*state);

@@ -18,8 +18,8 @@ class TableCanvas;
 // The table canvas in the accessibility tree: the parts it paints (your cards,
 // the board, each seat, the pot) as children named from what the table shows,
 // before the labels and buttons on it. Qt builds it through the factory only
-// when an assistive technology asks for the canvas; until then the table has
-// nothing to keep up to date.
+// when an assistive technology asks for the canvas (Qt's own events build it
+// too, but nothing is named until a part is read).
 class TableAccessible final : public QAccessibleWidget {
 public:
     explicit TableAccessible(TableCanvas* canvas);
@@ -49,7 +49,10 @@ private:
     void refresh();
     QAccessibleInterface* partInterface(TablePart part) const;
 
-    std::vector<SpokenPart> parts_;
+    // The parts as last read, named again when read after a change.
+    const std::vector<SpokenPart>& parts() const;
+    mutable std::vector<SpokenPart> parts_;
+    mutable bool stale_ = true;
     // The interfaces of the parts asked for so far, by TablePart; 0 for none.
     mutable std::array<QAccessible::Id, 8> partIds_{};
     QMetaObject::Connection following_;
