@@ -176,6 +176,33 @@ private slots:
             qPrintable(w.statusLine().text()));
     }
 
+    // At Quick each step of the click is said as it is shown, and the steps
+    // say together what Instant says at once, in the same order; the board's
+    // name waits for the flop to be painted.
+    void atAPaceEachStepIsSaidAsItIsShown() {
+        TForm1& w = startScripted(dealing(kHoldemDeck, {Calls, Calls, Calls, Folds, Folds}));
+        partNames(w); // a screen reader reads the table
+        w.pace().setPause(Pace::Quick, std::chrono::milliseconds{1});
+        action("Quick1")->trigger();
+        QStringList said;
+        QStringList boards;
+        const Following following{{connect(&w.pace(), &PacedTableView::shownUpTo, this, [&] {
+            said << w.statusLine().text();
+            boards << partNames(w).at(1);
+        })}};
+        button("btnbet")->click();
+        QVERIFY(catchUp(w.pace()));
+        QCOMPARE(said, (QStringList{"You bet.", "Freak calls.", "Geek calls.", "Master calls.",
+                                    "Champ folds.", "Pinhead folds.",
+                                    // Their calls stay on show: the checks change nothing on view.
+                                    "Flop: King of spades, Nine of diamonds, Five of clubs. Freak "
+                                    "checks. Geek checks. Master checks."}));
+        const int flop = 6;
+        QCOMPARE(boards.at(flop - 1), "Board: five cards to come");
+        QCOMPARE(boards.at(flop),
+                 "Board: King of spades, Nine of diamonds, Five of clubs, two cards to come");
+    }
+
     // In stud each slot is named, the down cards as face down; a folded seat
     // shows nothing. The keys read the table without changing it.
     void studPartsAndTheReadingKeys() {
