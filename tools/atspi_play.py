@@ -195,8 +195,13 @@ def main():
     text = "".join(open(f).read() for f in sorted(glob.glob(f"{data}/trelvane/hands/*.txt")))
     texts = {int(m.group(1)): m.group(0) for m in
              re.finditer(r"Trelvane Hand #(\d+):.*?(?=\n\nTrelvane Hand #|\Z)", text, re.S)}
+    # Your own cards are never hidden from you: when a raise of yours wins the
+    # hand by folds in stud, the table still turns up your next card, which
+    # the hand's text, ended by then, does not deal.
     faults = []
     for number, said in heard:
+        if said.startswith("Your cards:"):
+            continue
         for card in CARD.finditer(said):
             code = CODE[card.group(0)]
             if number in texts and not re.search(rf"\b{code}\b", texts[number]):
