@@ -124,10 +124,14 @@ def main():
                 hear("part", name)
 
     def keys():
-        # With no window manager the keys go to the window under the pointer.
-        box = table.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        pyatspi.Registry.generateMouseEvent(box.x + box.width // 2, box.y + box.height // 2,
-                                            pyatspi.MOUSE_ABS)
+        # With no window manager the table takes the keys once a button of
+        # it takes the focus.
+        focus = find(table, lambda n: n.getRoleName() == "push button")
+        try:
+            focus.queryComponent().grabFocus()
+        except Exception:
+            pass
+        wait(0.2)
         for k in ("Y", "T", "P"):
             before = line.name
             key(k)
