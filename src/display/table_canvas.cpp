@@ -31,6 +31,7 @@ TableCanvas::TableCanvas(QWidget* parent, const QString& deckPath,
 
 void TableCanvas::setTable(const TableState& state) {
     state_ = &state;
+    emit shownChanged();
 }
 
 void TableCanvas::setDevicePixelRatioOverride(qreal ratio) {
@@ -84,25 +85,25 @@ void TableCanvas::paintBackground() {
 }
 
 void TableCanvas::paintCards() {
-    if (waitingForFirstPaint_) {
-        return;
-    }
-    prepareTable();
-    if (state_) {
-        for (const PlacedCard& card : cardsToPaint(*state_)) {
-            drawCard(card.picture, card.x, card.y);
+    if (!waitingForFirstPaint_) {
+        prepareTable();
+        if (state_) {
+            for (const PlacedCard& card : cardsToPaint(*state_)) {
+                drawCard(card.picture, card.x, card.y);
+            }
         }
+        showTable();
     }
-    showTable();
+    emit shownChanged();
 }
 
 void TableCanvas::clearRegion(Region region) {
-    if (waitingForFirstPaint_) {
-        return;
+    if (!waitingForFirstPaint_) {
+        prepareTable();
+        fillWithBrush(regionRect(region));
+        showTable();
     }
-    prepareTable();
-    fillWithBrush(regionRect(region));
-    showTable();
+    emit shownChanged();
 }
 
 void TableCanvas::drawCard(int picture, int x, int y) {

@@ -34,6 +34,11 @@ public:
 
     // The state painted from; it must outlive the canvas and is never changed here.
     void setTable(const TableState& state);
+    const TableState* table() const { return state_; }
+
+    // An assistive technology reads the table: what it shows is worth saying.
+    void setListenedTo(bool listened) { listenedTo_ = listened; }
+    bool listenedTo() const { return listenedTo_; }
 
     // A fixed device pixel ratio instead of the screen's (0 follows the screen again).
     void setDevicePixelRatioOverride(qreal ratio);
@@ -69,6 +74,11 @@ public:
     const CardArt& cardArt();
     const TableTiles& tiles();
 
+signals:
+    // What the table shows may have changed: its cards were painted or wiped,
+    // it paints from another state, or the labels on it were written.
+    void shownChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -90,6 +100,7 @@ private:
     bool painting_ = false;
     bool held_ = false;
     bool waitingForFirstPaint_ = false;
+    bool listenedTo_ = false;
 };
 
 } // namespace trelvane

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "display/card_layout.h"
 #include "ports/table_view.h"
 
 #include <array>
@@ -61,6 +62,9 @@ inline constexpr std::array kButtonLayout = {
     ButtonLayout{Button::btnbet, "btnbet", "Bet", 136, true},
     ButtonLayout{Button::btnpass, "btnpass", "Fold", 192, true},
 };
+
+// The status line, under the buttons: two lines of the table's font.
+inline constexpr TableRect kStatusLineRect = {24, 438, 784, 468};
 
 // The client area below the menu: wide enough for Champ's and Pinhead's cards
 // and deep enough for the buttons.

@@ -23,6 +23,24 @@ inline constexpr std::array kButtonKeys = {
     ButtonKey{Button::btnpass, "F", "Fold (F)"},
 };
 
+// The keys that read a part of the table out on the status line, changing
+// nothing; every button's tooltip tells them before its own key.
+enum class Reading { YourCards, Table, Pot };
+
+struct ReadingKey {
+    Reading reading;
+    const char* key;
+};
+
+inline constexpr std::array kReadingKeys = {
+    ReadingKey{Reading::YourCards, "Y"},
+    ReadingKey{Reading::Table, "T"},
+    ReadingKey{Reading::Pot, "P"},
+};
+
+inline constexpr const char* kReadingKeysTip =
+    "Y reads your cards, T the table, P the pot and what a call costs.";
+
 inline constexpr const char* kHelpKey = "F1";
 inline constexpr const char* kHistoryKey = "H";
 inline constexpr const char* kOddsKey = "O";

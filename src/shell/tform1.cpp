@@ -4,6 +4,8 @@
 #include "shell/tform1.h"
 
 #include "display/table_canvas.h"
+#include "shell/access/table_accessible.h"
+#include "shell/access/table_announcer.h"
 #include "shell/main_menu.h"
 #include "shell/settings/preferences.h"
 #include "shell/t_about_box.h"
@@ -123,8 +125,10 @@ TForm1::TForm1(SettingsStore& settings, SoundPlayer& sounds, RandomSource& rando
       game_(pace_, pace_, settings, random, thinking) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Trelvane"));
+    TableAccessible::installFactory();
     buildTable();
     pace_.setTable(game_.state(), table_);
+    announcer_ = new TableAnnouncer(sideWindows_.history(), pace_, *table_, *statusLine_);
     buildMenu();
     buildKeys();
     game_.setRecorder(&sideWindows_.history());
@@ -135,6 +139,7 @@ TForm1::TForm1(SettingsStore& settings, SoundPlayer& sounds, RandomSource& rando
     markMenus();
     // The first hand is on the table at once; the pace applies from the first click.
     markPace(*preferences);
+    announcer_->clickDone();
 
     // A fixed table: the window cannot be resized.
     adjustSize();
@@ -173,6 +178,17 @@ void TForm1::buildTable() {
         widget->setEnabled(design.enabled);
         buttons_[static_cast<std::size_t>(design.button)] = widget;
     }
+    // Under the buttons, the status line says what the table just did.
+    statusLine_ = new QLabel(table_);
+    statusLine_->setObjectName(QStringLiteral("statusLine"));
+    statusLine_->setFont(tableFont(11, false));
+    setTextColour(statusLine_, QColor(Qt::white));
+    statusLine_->setWordWrap(true);
+    statusLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    statusLine_->setGeometry(kStatusLineRect.left, kStatusLineRect.top, kStatusLineRect.width(),
+                             kStatusLineRect.height());
+    statusLine_->setAccessibleDescription(QStringLiteral("What just happened at the table"));
+
     connect(button(Button::btnstay), &QPushButton::clicked, this, &TForm1::playerstays);
     connect(button(Button::btnbet), &QPushButton::clicked, this, &TForm1::playerbets);
     connect(button(Button::btnpass), &QPushButton::clicked, this, &TForm1::playerpasses);
@@ -252,13 +268,21 @@ void TForm1::buildMenu() {
 void TForm1::buildKeys() {
     for (const ButtonKey& key : kButtonKeys) {
         QPushButton* pressed = button(key.button);
-        pressed->setToolTip(QString::fromUtf8(key.toolTip));
+        pressed->setToolTip(QString::fromUtf8(kReadingKeysTip) + QLatin1Char('\n') +
+                            QString::fromUtf8(key.toolTip));
         auto* shortcut = new QShortcut(QKeySequence(QLatin1String(key.key)), this);
         // click() does nothing on a disabled button.
         connect(shortcut, &QShortcut::activated, pressed, &QPushButton::click);
     }
     for (const BarCommand& command : kBarCommands) {
         action(command.item.name)->setShortcut(QKeySequence(QLatin1String(command.key)));
+    }
+    static constexpr std::array kReadings = {&TableAnnouncer::readYourCards,
+                                             &TableAnnouncer::readTable, &TableAnnouncer::readPot};
+    for (const ReadingKey& key : kReadingKeys) {
+        auto* shortcut = new QShortcut(QKeySequence(QLatin1String(key.key)), this);
+        connect(shortcut, &QShortcut::activated, announcer_,
+                kReadings[static_cast<std::size_t>(key.reading)]);
     }
     auto* quit = new QShortcut(QKeySequence(QLatin1String(kQuitKey)), this);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
@@ -267,21 +291,33 @@ void TForm1::buildKeys() {
 // A press of a button while the table is still catching up shows the rest at
 // once and is not a move.
 void TForm1::newgame() {
-    if (!pace_.finish()) {
-        reportingWriteErrors([this] { game_.newgame(); });
-    }
+    announcing([this] {
+        if (!pace_.finish()) {
+            reportingWriteErrors([this] { game_.newgame(); });
+        }
+    });
+}
+
+template <typename Step>
+void TForm1::announcing(Step&& step) {
+    step();
+    announcer_->clickDone();
 }
 
 // The new game commands and the menu commands act on the table as it was left,
 // so whatever is still to be shown is shown first.
 void TForm1::Texasholdem1Click() {
-    pace_.finish();
-    game_.Texasholdem1Click();
+    announcing([this] {
+        pace_.finish();
+        game_.Texasholdem1Click();
+    });
 }
 
 void TForm1::N7cardstud1Click() {
-    pace_.finish();
-    game_.N7cardstud1Click();
+    announcing([this] {
+        pace_.finish();
+        game_.N7cardstud1Click();
+    });
 }
 
 void TForm1::newGameItem(std::size_t item) {
@@ -296,7 +332,9 @@ void TForm1::aiLevelItem(std::size_t item) {
 }
 
 void TForm1::initialCashItem(std::size_t item) {
-    pace_.showingAtOnce([this, item] { game_.chooseInitialCash(kInitialCashAmounts[item]); });
+    announcing([this, item] {
+        pace_.showingAtOnce([this, item] { game_.chooseInitialCash(kInitialCashAmounts[item]); });
+    });
 }
 
 void TForm1::bettingLimitItem(std::size_t item) {
@@ -469,24 +507,30 @@ bool TForm1::askQuestion(const std::string& text, const std::string& caption) {
 // The opponents' answers and turns, the repaint and the showdown all run
 // inside the click; at a pace the table shows them afterwards.
 void TForm1::playerbets() {
-    if (!pace_.finish()) {
-        game_.act(Move::Bet);
-    }
+    announcing([this] {
+        if (!pace_.finish()) {
+            game_.act(Move::Bet);
+        }
+    });
 }
 
 // One button for both: Call while a bet waits, Check otherwise.
 void TForm1::playerstays() {
-    if (!pace_.finish()) {
-        const std::vector<Move> legal = game_.legalMoves();
-        const bool betWaits = std::find(legal.begin(), legal.end(), Move::Call) != legal.end();
-        game_.act(betWaits ? Move::Call : Move::Check);
-    }
+    announcing([this] {
+        if (!pace_.finish()) {
+            const std::vector<Move> legal = game_.legalMoves();
+            const bool betWaits = std::find(legal.begin(), legal.end(), Move::Call) != legal.end();
+            game_.act(betWaits ? Move::Call : Move::Check);
+        }
+    });
 }
 
 void TForm1::playerpasses() {
-    if (!pace_.finish()) {
-        game_.act(Move::Fold);
-    }
+    announcing([this] {
+        if (!pace_.finish()) {
+            game_.act(Move::Fold);
+        }
+    });
 }
 
 // The rules box is built the first time it is asked for, so that it costs the

@@ -22,6 +22,7 @@ class QSettings;
 
 namespace trelvane {
 
+class TableAnnouncer;
 class TableCanvas;
 class TAboutBox;
 struct MenuDesign;
@@ -43,6 +44,8 @@ public:
     const Game& game() const { return game_; }
     Game& game() { return game_; }
     TableCanvas& canvas() const { return *table_; }
+    // The status line under the table: what the last click did, or what a key read.
+    QLabel& statusLine() const { return *statusLine_; }
     const HandHistory& history() const { return sideWindows_.history(); }
     const HandFiles& handFiles() const { return sideWindows_.handFiles(); }
     // What the game shows goes through here, at the pace the player chose.
@@ -99,6 +102,9 @@ private:
     void markPace(const QSettings& preferences);
     // The opponents of the last run, from the preferences, for the first hand.
     void chooseRememberedOpponents(const QSettings& preferences);
+    // Runs a click's step, then says what the table shows of it.
+    template <typename Step>
+    void announcing(Step&& step);
     // Runs a step that writes the settings file; a refused write ends the step
     // and the player is shown why.
     template <typename Step>
@@ -112,6 +118,8 @@ private:
     void play(Sound sound, bool wait) override;
 
     TableCanvas* table_ = nullptr;
+    QLabel* statusLine_ = nullptr;
+    TableAnnouncer* announcer_ = nullptr; // the status line's
     std::array<QLabel*, kLabelLayout.size()> labels_{};
     std::array<QPushButton*, kButtonLayout.size()> buttons_{};
     TAboutBox* aboutBox_ = nullptr;

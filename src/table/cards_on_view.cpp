@@ -5,6 +5,9 @@
 
 #include "rules/round_rules.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace trelvane {
 
 namespace {
@@ -92,6 +95,22 @@ FaceUpCards faceUpCards(const TableState& state) {
         }
     }
     return up;
+}
+
+int SeatCardsOnView::faceDown() const {
+    return static_cast<int>(std::count(cards.begin(), cards.begin() + count, std::nullopt));
+}
+
+PerSeat<SeatCardsOnView> seatCardsOnView(const TableState& state) {
+    PerSeat<SeatCardsOnView> seats{};
+    for (const CardOnView& c : cardsOnView(state)) {
+        if (c.seat) {
+            SeatCardsOnView& row = seats[*c.seat];
+            row.cards[static_cast<std::size_t>(row.count++)] =
+                c.faceUp ? std::optional<Card>(c.card) : std::nullopt;
+        }
+    }
+    return seats;
 }
 
 } // namespace trelvane

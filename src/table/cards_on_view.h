@@ -7,6 +7,7 @@
 #include "rules/seat.h"
 #include "table/table_state.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -32,5 +33,18 @@ std::vector<CardOnView> cardsOnView(const TableState& state);
 
 // The face-up cards of cardsOnView, told apart by the seat that holds them.
 FaceUpCards faceUpCards(const TableState& state);
+
+// One seat's cards as the table lays them out, in slot order: the face of a
+// face-up card, and of a face-down one only that it lies there.
+struct SeatCardsOnView {
+    std::array<std::optional<Card>, 7> cards{};
+    int count = 0;
+
+    int faceDown() const;
+};
+
+// Every seat's cards as cardsOnView lays them out, face up or down; a seat
+// that is not drawn has none.
+PerSeat<SeatCardsOnView> seatCardsOnView(const TableState& state);
 
 } // namespace trelvane

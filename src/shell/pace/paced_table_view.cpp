@@ -39,10 +39,12 @@ bool PacedTableView::finish() {
     timer_.stop();
     splitRecordedIntoSteps();
     const bool any = !steps_.empty();
+    std::size_t progress = 0;
     while (!steps_.empty()) {
-        showFirstStep();
+        progress = showFirstStep();
     }
     if (any) {
+        emit shownUpTo(progress);
         endPlayback();
     }
     return any;
@@ -139,6 +141,7 @@ void PacedTableView::keep(TableUpdate update) {
         beginPlayback();
     }
     recorded_.push_back(std::move(update));
+    recordedProgress_.push_back(progress_ ? progress_() : 0);
 }
 
 TableState PacedTableView::liveTable() const {
@@ -151,7 +154,7 @@ void PacedTableView::showNextStep() {
         endPlayback();
         return;
     }
-    showFirstStep();
+    emit shownUpTo(showFirstStep());
     if (steps_.empty()) {
         endPlayback();
     } else {
@@ -159,25 +162,32 @@ void PacedTableView::showNextStep() {
     }
 }
 
-void PacedTableView::showFirstStep() {
-    const std::vector<TableUpdate> step = std::move(steps_.front());
+std::size_t PacedTableView::showFirstStep() {
+    const Step step = std::move(steps_.front());
     steps_.pop_front();
-    for (const TableUpdate& update : step) {
+    for (const TableUpdate& update : step.updates) {
         show(update);
     }
+    return step.progress;
 }
 
 void PacedTableView::splitRecordedIntoSteps() {
     if (recorded_.empty()) {
         return;
     }
+    // A step's own moves are recorded after what it shows of them, so its
+    // progress is the one the next step began with, or the click's last.
     const std::vector<std::size_t> starts = paceStepStarts(recorded_);
+    const std::size_t last = progress_ ? progress_() : 0;
     for (std::size_t i = 0; i < starts.size(); ++i) {
-        const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : recorded_.size();
-        steps_.emplace_back(std::make_move_iterator(recorded_.begin() + starts[i]),
-                            std::make_move_iterator(recorded_.begin() + end));
+        const bool lastStep = i + 1 == starts.size();
+        const std::size_t end = lastStep ? recorded_.size() : starts[i + 1];
+        steps_.push_back(Step{{std::make_move_iterator(recorded_.begin() + starts[i]),
+                               std::make_move_iterator(recorded_.begin() + end)},
+                              lastStep ? last : recordedProgress_[end]});
     }
     recorded_.clear();
+    recordedProgress_.clear();
 }
 
 void PacedTableView::show(const TableUpdate& update) {

@@ -11,7 +11,9 @@
 
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,11 @@ public:
     std::chrono::milliseconds pause(Pace pace) const;
     void setPause(Pace pace, std::chrono::milliseconds pause);
 
+    // How far the game has got, in any count that grows as it plays (what the
+    // hand record holds, say): taken as the game shows each thing, so that
+    // shownUpTo can tell how far the table on view has got.
+    void followProgress(std::function<std::size_t()> progress) { progress_ = std::move(progress); }
+
     // Whether some of what the game showed is still to be shown.
     bool playingBack() const { return !recorded_.empty() || !steps_.empty(); }
     // Shows at once all that is still to be shown, in order, nothing left out;
@@ -80,6 +87,9 @@ public:
 signals:
     // The window shows all that the game has shown.
     void caughtUp();
+    // A click played back has shown its steps up to where the game's progress
+    // stood after them; once for all the steps that finish() shows at once.
+    void shownUpTo(std::size_t progress);
 
 private:
     bool passesStraightThrough() const {
@@ -88,7 +98,7 @@ private:
     void keep(TableUpdate update);
     TableState liveTable() const;
     void showNextStep();
-    void showFirstStep();
+    std::size_t showFirstStep();
     void splitRecordedIntoSteps();
     void show(const TableUpdate& update);
     void beginPlayback();
@@ -102,10 +112,18 @@ private:
     std::array<std::chrono::milliseconds, kPaceDesigns.size()> pauses_{};
     bool atOnce_ = false;
     bool holding_ = false;
-    // What the click played last showed, not yet split into steps; then the
-    // steps still to show, and the pause between them.
+    // One step of a click, and how far the game had got once it was shown.
+    struct Step {
+        std::vector<TableUpdate> updates;
+        std::size_t progress;
+    };
+    // What the click played last showed, not yet split into steps, with the
+    // game's progress as each was shown; then the steps still to show, and the
+    // pause between them.
     std::vector<TableUpdate> recorded_;
-    std::deque<std::vector<TableUpdate>> steps_;
+    std::vector<std::size_t> recordedProgress_;
+    std::deque<Step> steps_;
+    std::function<std::size_t()> progress_;
     std::chrono::milliseconds playbackPause_{0};
     // The table the canvas paints from while a click is played back.
     TableState shown_{};
