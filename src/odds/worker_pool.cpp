@@ -46,13 +46,22 @@ void WorkerPool::run(int helpers, const std::shared_ptr<Task>& task) {
             offered = true;
         }
     }
-    for (int i = 0; offered && i < helpers; ++i) {
-        wake_.notify_one();
+    if (offered) {
+        wakeMore(helpers);
     }
     task->work(0);
     if (offered) {
         const std::lock_guard lock(mutex_);
         job_ = Job{};
+    }
+}
+
+// Each thread that comes wakes two more, so that the asking thread starts its
+// own share after two wake-ups however many seats there are, and every seat is
+// taken after a few rounds.
+void WorkerPool::wakeMore(int open) {
+    for (int i = 0; i < std::min(open, 2); ++i) {
+        wake_.notify_one();
     }
 }
 
@@ -72,8 +81,10 @@ void WorkerPool::work() {
         }
         --job_.open;
         const int seat = ++job_.taken;
+        const int open = job_.open;
         std::shared_ptr<Task> task = job_.task;
         lock.unlock();
+        wakeMore(open);
         task->work(seat);
         task.reset(); // the last owner lets the work go here, off the lock
         lock.lock();

@@ -50,6 +50,7 @@ private:
         int taken = 0; // seats taken so far
     };
 
+    void wakeMore(int open);
     void startWorkers(int count); // under the lock
     void work();
 
