@@ -215,9 +215,10 @@ std::int64_t firstSets(const Layout& layout) {
                : choose(static_cast<std::int64_t>(layout.unseen.size()), layout.groupSizes[0]);
 }
 
-// Waking a worker costs about this many evaluations, and a worker woken late
-// costs the asking thread as much again: smaller shares are not worth one more.
-constexpr std::int64_t kEvaluationsPerThread = 4'000;
+// Waking a worker, and counting again the part a late one leaves behind, cost
+// the asking thread about this many evaluations on a busy machine: smaller
+// shares are not worth one more worker (odds_bench, busy and not).
+constexpr std::int64_t kEvaluationsPerThread = 12'000;
 
 // Asking the system costs as much as counting a small question: once is enough.
 int coreCount() {
@@ -389,13 +390,17 @@ std::int64_t blocksWanted(const Tally& t) {
 // The blocks are taken in order, and where to stop depends only on what the
 // blocks before gave, so the same seed gives the same figures on any number of
 // threads.
-Tally sampleDeals(const std::shared_ptr<const Deals>& deals, std::uint64_t seed, int threads,
+// Each round is split by what it samples: most chances are settled by the
+// first, small round.
+Tally sampleDeals(const std::shared_ptr<const Deals>& deals, const OddsOptions& options,
                   const std::stop_token& stop) {
     Tally total;
     std::int64_t done = 0;
     std::int64_t until = kFirstBlocks;
     for (;;) {
-        total.add(sampleBlocks(deals, seed, threads, done, until, stop));
+        const int threads =
+            threadCount(options, (until - done) * kBlockSamples * deals->layout.seats);
+        total.add(sampleBlocks(deals, options.seed, threads, done, until, stop));
         done = until;
         if (stop.stop_requested() || done == kBlocks || winErrorOf(total) <= kWinErrorWanted) {
             return total;
@@ -490,13 +495,10 @@ OddsFigures computeOdds(const OddsQuestion& question, const OddsOptions& options
     }
     const bool exact = options.method == OddsMethod::CountEvery ||
                        (options.method == OddsMethod::Best && deals >= 0);
-    const std::int64_t evaluations = (exact && deals >= 0 ? deals / alike
-                                      : exact             ? kMostExactEvaluations
-                                                          : kOddsSamples) *
-                                     known.seats;
-    const int threads = threadCount(options, evaluations);
-    const Tally tally = exact ? countEveryDeal(shared, threads, stop)
-                              : sampleDeals(shared, options.seed, threads, stop);
+    const std::int64_t evaluations =
+        (deals >= 0 ? deals / alike : kMostExactEvaluations) * known.seats;
+    const Tally tally = exact ? countEveryDeal(shared, threadCount(options, evaluations), stop)
+                              : sampleDeals(shared, options, stop);
     if (stop.stop_requested()) {
         return OddsFigures{.error = OddsError::Cancelled};
     }
