@@ -3,13 +3,19 @@
 
 // Time to the final figures of the Odds window for the heaviest situations,
 // on one thread and on every core, and for a few lighter ones. Each counts
-// the hands valued per second (a deal values every seat still in once).
-//   build/default/bench/odds_bench
+// the hands valued per second (a deal values every seat still in once). The
+// Busy/ ones time one thread and every core again while spinning threads keep
+// half the cores busy, as a build or a video beside the game would.
+//   build/default/bench/odds_bench [--benchmark_filter=Busy]
 
 #include "odds/odds_engine.h"
 
+#include <algorithm>
+#include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstdint>
+#include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -118,6 +124,34 @@ void BM_SixGivenHandsOnTheFlopCounted(benchmark::State& state) {
     timeFigures(state, sixGivenHands({Card{3, 1}, Card{2, 2}, Card{1, 8}})); // 3s 4h Td
 }
 
+// Threads on half the cores that only spin while they live.
+class BusyMachine {
+public:
+    BusyMachine() {
+        const unsigned spinners = std::max(1u, std::thread::hardware_concurrency() / 2);
+        for (unsigned i = 0; i < spinners; ++i) {
+            spinners_.emplace_back([this] {
+                std::uint64_t turns = 0;
+                while (!done_.load(std::memory_order_relaxed)) {
+                    benchmark::DoNotOptimize(++turns);
+                }
+            });
+        }
+    }
+    ~BusyMachine() { done_ = true; }
+    BusyMachine(const BusyMachine&) = delete;
+    BusyMachine& operator=(const BusyMachine&) = delete;
+
+private:
+    std::atomic<bool> done_ = false;
+    std::vector<std::jthread> spinners_;
+};
+
+void timeFiguresBusy(benchmark::State& state, const OddsQuestion& question) {
+    const BusyMachine busy;
+    timeFigures(state, question);
+}
+
 // One thread, two (the cores of the machines the figures are quoted for), every core.
 void oneAndEveryCore(benchmark::internal::Benchmark* b) {
     b->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -131,6 +165,28 @@ BENCHMARK(BM_HoldemRiverAgainstThree)->Apply(oneAndEveryCore);
 BENCHMARK(BM_SixGivenHandsBeforeTheFlop)->Apply(oneAndEveryCore);
 BENCHMARK(BM_AcesAgainstKingsBeforeTheFlop)->Apply(oneAndEveryCore);
 BENCHMARK(BM_SixGivenHandsOnTheFlopCounted)->Apply(oneAndEveryCore);
+
+// One thread against every core, beside threads spinning on half the cores.
+[[maybe_unused]] const bool kBusyRegistered = [] {
+    const std::vector<std::pair<std::string, OddsQuestion>> situations = {
+        {"HoldemBeforeTheFlopAgainstFive", holdemBeforeTheFlop()},
+        {"StudThirdStreetAgainstFive", studThirdStreet()},
+        {"HoldemTurnHeadsUpCounted", holdemTurnHeadsUp()},
+        {"HoldemFlopHeadsUp", holdemFlopHeadsUp()},
+        {"HoldemRiverAgainstThree", holdemRiverAgainstThree()},
+        {"SixGivenHandsBeforeTheFlop", sixGivenHands({})},
+        {"AcesAgainstKingsBeforeTheFlop", acesAgainstKings()},
+        {"SixGivenHandsOnTheFlopCounted", sixGivenHands({Card{3, 1}, Card{2, 2}, Card{1, 8}})},
+    };
+    for (const auto& [name, question] : situations) {
+        benchmark::RegisterBenchmark(("Busy/" + name).c_str(), timeFiguresBusy, question)
+            ->Arg(1)
+            ->Arg(0)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+    return true;
+}();
 
 } // namespace
 } // namespace trelvane

@@ -72,8 +72,10 @@ QString DeckRenderer::elementId(int index) {
 }
 
 DeckRenderer::DeckRenderer(QString deckPath, DeckLoader loader)
-    : path_(std::move(deckPath)), loader_(std::move(loader)), thread_([this] { run(); }),
-      writer_([this] { runWrites(); }) {}
+    : path_(std::move(deckPath)), loader_(std::move(loader)) {
+    const std::lock_guard lock(mutex_);
+    keepDrawing();
+}
 
 // Pictures not yet stored are dropped: the next start draws them.
 DeckRenderer::~DeckRenderer() {
@@ -83,8 +85,8 @@ DeckRenderer::~DeckRenderer() {
     }
     wake_.notify_one();
     writeWork_.notify_one();
-    thread_.join();
-    writer_.join();
+    drawingQueue_.wait();
+    storingQueue_.wait();
 }
 
 bool DeckRenderer::usable() {
@@ -100,6 +102,7 @@ QImage DeckRenderer::render(const CardPicture& picture) {
         return {};
     }
     urgent_.push_back(&request);
+    keepDrawing();
     wake_.notify_one();
     answered_.wait(lock, [&request] { return request.done; });
     return request.image;
@@ -119,6 +122,7 @@ void DeckRenderer::fill(PictureBatch batch, std::chrono::milliseconds delay) {
         batchWrites_ = 0;
         batchStart_ = std::chrono::steady_clock::now() + delay;
         ++batchNumber_;
+        keepDrawing();
     }
     wake_.notify_one();
     writeWork_.notify_one();
@@ -142,6 +146,13 @@ bool DeckRenderer::hasWork() const {
            (deck_ == Deck::Unread && !wasUsable_);
 }
 
+// What the drawing will have to do without being asked again: it ends when
+// there is nothing, and the next request begins it again.
+bool DeckRenderer::drawingAhead() const {
+    return !urgent_.empty() || next_ < batch_.pictures.size() ||
+           (deck_ == Deck::Unread && !wasUsable_);
+}
+
 bool DeckRenderer::batchHasBegun() const {
     return std::chrono::steady_clock::now() >= batchStart_;
 }
@@ -158,11 +169,18 @@ void DeckRenderer::waitFor(std::condition_variable& wake, std::unique_lock<std::
     }
 }
 
-void DeckRenderer::run() {
+void DeckRenderer::keepDrawing() {
+    if (!drawing_ && !stop_) {
+        drawing_ = true;
+        drawingQueue_.post([this](const BackgroundJob&) { drawWhileThereIsWork(); });
+    }
+}
+
+void DeckRenderer::drawWhileThereIsWork() {
     std::unique_lock lock(mutex_);
     while (true) {
-        waitFor(wake_, lock, [this] { return hasWork(); });
-        if (stop_) {
+        waitFor(wake_, lock, [this] { return hasWork() || !drawingAhead(); });
+        if (stop_ || !drawingAhead()) {
             break;
         }
         if (deck_ == Deck::Unread) {
@@ -173,7 +191,7 @@ void DeckRenderer::run() {
             drawNextOfBatch(lock);
         }
     }
-    svg_.reset(); // on the thread that read it
+    drawing_ = false;
 }
 
 void DeckRenderer::readDeck(std::unique_lock<std::mutex>& lock) {
@@ -181,6 +199,11 @@ void DeckRenderer::readDeck(std::unique_lock<std::mutex>& lock) {
     std::unique_ptr<QSvgRenderer> deck = loader_(path_);
     if (deck && !complete(*deck)) {
         deck.reset();
+    }
+    if (deck) {
+        // The next drawing may come on another of the pool's threads, and the
+        // deck needs none of them for events.
+        deck->moveToThread(nullptr);
     }
     lock.lock();
     svg_ = std::move(deck);
@@ -241,15 +264,23 @@ void DeckRenderer::drawNextOfBatch(std::unique_lock<std::mutex>& lock) {
 void DeckRenderer::queueWrite(const CardPicture& picture, const QImage& image) {
     writes_.push_back(Write{picture, image, batchNumber_});
     ++batchWrites_;
+    keepStoring();
     writeWork_.notify_one();
 }
 
-void DeckRenderer::runWrites() {
+void DeckRenderer::keepStoring() {
+    if (!storing_ && !stop_) {
+        storing_ = true;
+        storingQueue_.post([this](const BackgroundJob&) { storeWhileThereIsWork(); });
+    }
+}
+
+void DeckRenderer::storeWhileThereIsWork() {
     std::unique_lock lock(mutex_);
     while (true) {
-        waitFor(writeWork_, lock,
-                [this] { return stop_ || (!writes_.empty() && batchHasBegun()); });
-        if (stop_) {
+        waitFor(writeWork_, lock, [this] { return stop_ || writes_.empty() || batchHasBegun(); });
+        if (stop_ || writes_.empty()) {
+            storing_ = false;
             return;
         }
         const Write write = std::move(writes_.front());

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "display/background_queue.h"
 #include "display/card_shape.h"
 
 #include <chrono>
@@ -11,7 +12,6 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include <QImage>
@@ -41,14 +41,14 @@ struct PictureBatch {
     std::function<void()> complete;
 };
 
-// Draws card pictures from the SVG deck on a thread of its own, which reads the
-// deck as soon as it starts, so that the window is built meanwhile. The deck
-// lives and dies on that thread. A picture the window waits for is drawn before
-// anything else; a batch for the cache is drawn after, and once all of it is
-// drawn the deck is let go, to be read again only if a picture is ever missing.
-// Pictures are stored by a second thread, so that a slow disk never keeps the
-// window waiting for a card. Waiting for nothing, both threads sleep: they
-// never wake the program.
+// Draws card pictures from the SVG deck away from the window's thread, reading
+// the deck as soon as it is made, so that the window is built meanwhile; the
+// deck is touched by one drawing at a time. A picture the window waits for is
+// drawn before anything else; a batch for the cache is drawn after, and once
+// all of it is drawn the deck is let go, to be read again only if a picture is
+// ever missing. Pictures are stored apart from the drawing, so that a slow disk
+// never keeps the window waiting for a card. With nothing to draw or store,
+// neither holds a thread, and nothing wakes the program.
 class DeckRenderer {
 public:
     static DeckLoader standardLoader();
@@ -83,8 +83,13 @@ private:
         std::size_t batchNumber;
     };
 
-    void run();
+    // Under the lock: the drawing or the storing goes on, or begins again.
+    void keepDrawing();
+    void keepStoring();
+    void drawWhileThereIsWork();
+    void storeWhileThereIsWork();
     bool hasWork() const;
+    bool drawingAhead() const;
     bool batchHasBegun() const;
     // Waits for `ready`, or until the batch begins if that comes first.
     template <typename Ready>
@@ -93,15 +98,14 @@ private:
     void answer(std::unique_lock<std::mutex>& lock);
     void drawNextOfBatch(std::unique_lock<std::mutex>& lock);
     void queueWrite(const CardPicture& picture, const QImage& image); // under the lock
-    void runWrites();
     void endBatchIfDone(std::unique_lock<std::mutex>& lock);
 
     const QString path_;
     const DeckLoader loader_;
-    std::unique_ptr<QSvgRenderer> svg_; // touched on the drawing thread only
+    std::unique_ptr<QSvgRenderer> svg_; // touched by the drawing only
 
     std::mutex mutex_;
-    std::condition_variable wake_;     // work for the drawing thread
+    std::condition_variable wake_;     // work for the drawing
     std::condition_variable answered_; // news for the window
     Deck deck_ = Deck::Unread;
     bool wasUsable_ = false;
@@ -116,11 +120,13 @@ private:
         std::chrono::steady_clock::time_point::max();
     std::deque<Write> writes_;
     std::size_t batchWrites_ = 0;       // of the current batch, queued or under way
-    std::condition_variable writeWork_; // pictures for the storing thread
-    std::condition_variable writeRoom_; // room in the queue for the drawing thread
+    std::condition_variable writeWork_; // pictures to store
+    std::condition_variable writeRoom_; // room in the queue for the drawing
     bool stop_ = false;
-    std::thread thread_;
-    std::thread writer_;
+    bool drawing_ = false;
+    bool storing_ = false;
+    BackgroundQueue drawingQueue_;
+    BackgroundQueue storingQueue_;
 };
 
 } // namespace trelvane

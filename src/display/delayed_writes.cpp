@@ -8,56 +8,45 @@ namespace trelvane {
 DelayedWrites::DelayedWrites(std::shared_ptr<const PictureCache> cache)
     : cache_(std::move(cache)) {}
 
+// The pictures not yet stored are dropped: the next start makes them again.
 DelayedWrites::~DelayedWrites() {
-    {
-        const std::lock_guard lock(mutex_);
-        stop_ = true;
-    }
-    wake_.notify_one();
-    if (thread_.joinable()) {
-        thread_.join();
-    }
+    queue_.cancel();
+    queue_.wait();
 }
 
 void DelayedWrites::write(const QString& name, const QByteArray& key, const QImage& picture) {
     if (!cache_->enabled()) {
         return;
     }
-    const std::lock_guard lock(mutex_);
-    if (!thread_.joinable()) {
-        start_ = std::chrono::steady_clock::now() + kDelay;
-        thread_ = std::thread([this] { run(); });
+    {
+        const std::lock_guard lock(mutex_);
+        if (!started_) {
+            started_ = true;
+            start_ = std::chrono::steady_clock::now() + kDelay;
+        }
     }
-    jobs_.push_back(Job{name, key, picture});
-    wake_.notify_one();
+    queue_.post([this, name, key, picture](const BackgroundJob& job) {
+        if (waitForStart(job)) {
+            cache_->write(name, key, picture, PictureCache::Packing::Raw);
+        }
+    });
 }
 
 void DelayedWrites::flush() {
-    std::unique_lock lock(mutex_);
-    start_ = std::chrono::steady_clock::now();
-    wake_.notify_one();
-    drained_.wait(lock, [this] { return !thread_.joinable() || (jobs_.empty() && !writing_); });
+    {
+        const std::lock_guard lock(mutex_);
+        start_ = std::chrono::steady_clock::now();
+    }
+    startNow_.notify_all();
+    queue_.wait();
 }
 
-void DelayedWrites::run() {
+// A flush moves the start to now and wakes the wait.
+bool DelayedWrites::waitForStart(const BackgroundJob& job) {
     std::unique_lock lock(mutex_);
-    while (true) {
-        wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
-        while (!stop_ && std::chrono::steady_clock::now() < start_) {
-            wake_.wait_until(lock, start_);
-        }
-        if (stop_) {
-            return;
-        }
-        const Job job = std::move(jobs_.front());
-        jobs_.pop_front();
-        writing_ = true;
-        lock.unlock();
-        cache_->write(job.name, job.key, job.picture, PictureCache::Packing::Raw);
-        lock.lock();
-        writing_ = false;
-        drained_.notify_all();
-    }
+    const auto begun = [this] { return std::chrono::steady_clock::now() >= start_; };
+    startNow_.wait_until(lock, job.stopToken(), start_, begun);
+    return !job.stopRequested();
 }
 
 } // namespace trelvane

@@ -3,14 +3,13 @@
 
 #pragma once
 
+#include "display/background_queue.h"
 #include "display/picture_cache.h"
 
 #include <chrono>
 #include <condition_variable>
-#include <deque>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 #include <QByteArray>
 #include <QImage>
@@ -18,10 +17,10 @@
 
 namespace trelvane {
 
-// Stores pictures, unpacked, in the cache on a thread of its own, beginning a
-// moment after the first is handed in: the window never waits for the disk,
-// nor does a program that ends at once, which simply leaves them unstored. The
-// thread is started by the first picture and then sleeps until the next.
+// Stores pictures, unpacked, in the cache away from the window's thread,
+// beginning a moment after the first is handed in: the window never waits for
+// the disk, nor does a program that ends at once, which simply leaves them
+// unstored.
 class DelayedWrites {
 public:
     explicit DelayedWrites(std::shared_ptr<const PictureCache> cache);
@@ -37,22 +36,15 @@ public:
     static constexpr std::chrono::milliseconds kDelay{250};
 
 private:
-    struct Job {
-        QString name;
-        QByteArray key;
-        QImage picture;
-    };
-    void run();
+    // Sleeps until the writing is to begin; false when stopped meanwhile.
+    bool waitForStart(const BackgroundJob& job);
 
     std::shared_ptr<const PictureCache> cache_;
     std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable drained_;
-    std::deque<Job> jobs_;
+    std::condition_variable_any startNow_;
     std::chrono::steady_clock::time_point start_;
-    bool writing_ = false;
-    bool stop_ = false;
-    std::thread thread_;
+    bool started_ = false;
+    BackgroundQueue queue_;
 };
 
 } // namespace trelvane

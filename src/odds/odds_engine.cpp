@@ -5,15 +5,18 @@
 
 #include "eval/card_counts.h"
 #include "odds/odds_random.h"
+#include "odds/odds_tally.h"
+#include "odds/shared_count.h"
 #include "odds/suit_symmetry.h"
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <memory>
 #include <thread>
+#include <utility>
 
 namespace trelvane {
 
@@ -113,23 +116,7 @@ Layout layoutOf(const OddsQuestion& q) {
     return layout;
 }
 
-// Sums that do not depend on the order they were added in.
-struct Tally {
-    std::int64_t cases = 0;
-    std::int64_t wins = 0;
-    std::int64_t ties = 0;
-    std::int64_t share = 0;        // in sixtieths of the pot
-    std::int64_t shareSquared = 0; // for the spread of the equity
-
-    // `times`: how many deals, alike but for their suits, each of `other`'s stands for.
-    void add(const Tally& other, std::int64_t times = 1) {
-        cases += other.cases * times;
-        wins += other.wins * times;
-        ties += other.ties * times;
-        share += other.share * times;
-        shareSquared += other.shareSquared * times;
-    }
-};
+using Tally = OddsTally;
 
 // Each seat's share of a pot split among so many seats, in sixtieths.
 constexpr std::array<std::int64_t, kMostSeats + 1> kShareOf = {0, 60, 30, 20, 15, 12, 10};
@@ -228,37 +215,21 @@ std::int64_t firstSets(const Layout& layout) {
                : choose(static_cast<std::int64_t>(layout.unseen.size()), layout.groupSizes[0]);
 }
 
-// A thread takes longer to start than this many evaluations take: smaller
-// jobs are not worth one more.
-constexpr std::int64_t kEvaluationsPerThread = 4'000;
+// Waking a worker, and counting again the part a late one leaves behind, cost
+// the asking thread about this many evaluations on a busy machine: smaller
+// shares are not worth one more worker (odds_bench, busy and not).
+constexpr std::int64_t kEvaluationsPerThread = 12'000;
 
-int threadCount(const OddsOptions& options, std::int64_t evaluations) {
-    const int cores = options.threads > 0
-                          ? options.threads
-                          : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-    return static_cast<int>(
-        std::clamp<std::int64_t>(evaluations / kEvaluationsPerThread, 1, cores));
+// Asking the system costs as much as counting a small question: once is enough.
+int coreCount() {
+    static const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    return cores;
 }
 
-// Runs `work(tally)` on `threads` threads, this one among them, and adds up
-// what they counted.
-template <typename Work>
-Tally onThreads(int threads, Work work) {
-    std::vector<Tally> tallies(static_cast<std::size_t>(threads));
-    {
-        std::vector<std::jthread> helpers;
-        helpers.reserve(static_cast<std::size_t>(threads - 1));
-        for (int i = 1; i < threads; ++i) {
-            helpers.emplace_back(
-                [&work, &tallies, i] { work(tallies[static_cast<std::size_t>(i)]); });
-        }
-        work(tallies[0]);
-    }
-    Tally total;
-    for (const Tally& t : tallies) {
-        total.add(t);
-    }
-    return total;
+int threadCount(const OddsOptions& options, std::int64_t evaluations) {
+    const int cores = options.threads > 0 ? options.threads : coreCount();
+    return static_cast<int>(
+        std::clamp<std::int64_t>(evaluations / kEvaluationsPerThread, 1, cores));
 }
 
 // The places whose known cards a swap of suits must keep.
@@ -347,20 +318,22 @@ private:
     const SuitSymmetry& symmetry_;
 };
 
-Tally countEveryDeal(const Layout& layout, const SuitSymmetry& symmetry, int threads,
+// What every part of the work reads, owned by the work itself, since a worker
+// may still be in a part after the question is answered.
+struct Deals {
+    Layout layout;
+    SuitSymmetry symmetry;
+};
+
+Tally countEveryDeal(const std::shared_ptr<const Deals>& deals, int threads,
                      const std::stop_token& stop) {
-    const Enumeration enumeration(layout, symmetry);
-    std::atomic<std::size_t> next{0};
-    return onThreads(threads, [&](Tally& tally) {
-        // One lowest first card at a time, so that a stop is seen soon.
-        for (;;) {
-            const std::size_t part = next.fetch_add(1);
-            if (part >= enumeration.parts() || stop.stop_requested()) {
-                return;
-            }
-            enumeration.count(part, tally);
-        }
-    });
+    const std::size_t parts = Enumeration(deals->layout, deals->symmetry).parts();
+    return SharedCount::count(
+        parts, threads - 1,
+        [deals](std::size_t part, Tally& tally) {
+            Enumeration(deals->layout, deals->symmetry).count(part, tally);
+        },
+        stop);
 }
 
 void sampleBlock(const Layout& layout, std::uint64_t seed, std::int64_t block, Tally& tally) {
@@ -390,18 +363,14 @@ void sampleBlock(const Layout& layout, std::uint64_t seed, std::int64_t block, T
 }
 
 // Samples blocks `first` to `last` (not included) on `threads` threads.
-Tally sampleBlocks(const Layout& layout, std::uint64_t seed, int threads, std::int64_t first,
-                   std::int64_t last, const std::stop_token& stop) {
-    std::atomic<std::int64_t> next{first};
-    return onThreads(threads, [&](Tally& tally) {
-        for (;;) {
-            const std::int64_t block = next.fetch_add(1);
-            if (block >= last || stop.stop_requested()) {
-                return;
-            }
-            sampleBlock(layout, seed, block, tally);
-        }
-    });
+Tally sampleBlocks(const std::shared_ptr<const Deals>& deals, std::uint64_t seed, int threads,
+                   std::int64_t first, std::int64_t last, const std::stop_token& stop) {
+    return SharedCount::count(
+        static_cast<std::size_t>(last - first), threads - 1,
+        [deals, seed, first](std::size_t part, Tally& tally) {
+            sampleBlock(deals->layout, seed, first + static_cast<std::int64_t>(part), tally);
+        },
+        stop);
 }
 
 double winErrorOf(const Tally& t) {
@@ -421,13 +390,17 @@ std::int64_t blocksWanted(const Tally& t) {
 // The blocks are taken in order, and where to stop depends only on what the
 // blocks before gave, so the same seed gives the same figures on any number of
 // threads.
-Tally sampleDeals(const Layout& layout, std::uint64_t seed, int threads,
+// Each round is split by what it samples: most chances are settled by the
+// first, small round.
+Tally sampleDeals(const std::shared_ptr<const Deals>& deals, const OddsOptions& options,
                   const std::stop_token& stop) {
     Tally total;
     std::int64_t done = 0;
     std::int64_t until = kFirstBlocks;
     for (;;) {
-        total.add(sampleBlocks(layout, seed, threads, done, until, stop));
+        const int threads =
+            threadCount(options, (until - done) * kBlockSamples * deals->layout.seats);
+        total.add(sampleBlocks(deals, options.seed, threads, done, until, stop));
         done = until;
         if (stop.stop_requested() || done == kBlocks || winErrorOf(total) <= kWinErrorWanted) {
             return total;
@@ -506,26 +479,26 @@ OddsFigures computeOdds(const OddsQuestion& question, const OddsOptions& options
     if (question.opponents.empty()) {
         return OddsFigures{.win = 1, .equity = 1, .exact = true, .cases = 1};
     }
-    const Layout layout = layoutOf(question);
-    const SuitSymmetry symmetry = symmetryOf(question, layout);
+    Layout layout = layoutOf(question);
+    SuitSymmetry symmetry = symmetryOf(question, layout);
+    const auto shared =
+        std::make_shared<const Deals>(Deals{std::move(layout), std::move(symmetry)});
+    const Layout& known = shared->layout;
+    const std::int64_t alike = shared->symmetry.size();
     // Deals alike but for their suits are counted once: about one in so many.
     // Telling which of the first group's sets to count costs about an
     // evaluation each.
-    const std::int64_t limit = kMostExactEvaluations * symmetry.size() / layout.seats;
-    std::int64_t deals = dealsToCount(layout, limit);
-    if (deals >= 0 &&
-        deals / symmetry.size() * layout.seats + firstSets(layout) > kMostExactEvaluations) {
+    const std::int64_t limit = kMostExactEvaluations * alike / known.seats;
+    std::int64_t deals = dealsToCount(known, limit);
+    if (deals >= 0 && deals / alike * known.seats + firstSets(known) > kMostExactEvaluations) {
         deals = -1;
     }
     const bool exact = options.method == OddsMethod::CountEvery ||
                        (options.method == OddsMethod::Best && deals >= 0);
-    const std::int64_t evaluations = (exact && deals >= 0 ? deals / symmetry.size()
-                                      : exact             ? kMostExactEvaluations
-                                                          : kOddsSamples) *
-                                     layout.seats;
-    const int threads = threadCount(options, evaluations);
-    const Tally tally = exact ? countEveryDeal(layout, symmetry, threads, stop)
-                              : sampleDeals(layout, options.seed, threads, stop);
+    const std::int64_t evaluations =
+        (deals >= 0 ? deals / alike : kMostExactEvaluations) * known.seats;
+    const Tally tally = exact ? countEveryDeal(shared, threadCount(options, evaluations), stop)
+                              : sampleDeals(shared, options, stop);
     if (stop.stop_requested()) {
         return OddsFigures{.error = OddsError::Cancelled};
     }

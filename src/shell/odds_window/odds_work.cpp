@@ -3,8 +3,6 @@
 
 #include "shell/odds_window/odds_work.h"
 
-#include <QMetaObject>
-
 namespace trelvane {
 
 namespace {
@@ -23,34 +21,23 @@ OddsWork::~OddsWork() {
 void OddsWork::start(const OddsQuestion& question) {
     cancel();
     running_ = true;
-    const unsigned generation = ++generation_;
-    thread_ = std::jthread([this, question, generation](std::stop_token stop) {
-        const OddsFigures figures = computeOdds(question, OddsOptions{.seed = kOddsSeed}, stop);
-        if (!stop.stop_requested()) {
-            QMetaObject::invokeMethod(
-                this, [this, generation, figures] { deliver(generation, figures); },
-                Qt::QueuedConnection);
+    queue_.post([this, question](const BackgroundJob& job) {
+        const OddsFigures figures =
+            computeOdds(question, OddsOptions{.seed = kOddsSeed}, job.stopToken());
+        if (!job.stopRequested()) {
+            job.handBack([this, figures] {
+                running_ = false;
+                emit finished(figures);
+            });
         }
     });
 }
 
 // The engine looks at the stop request between small blocks of work, so the
-// wait here is short.
+// old question's work ends soon, and the next one waits for it.
 void OddsWork::cancel() {
-    ++generation_;
     running_ = false;
-    if (thread_.joinable()) {
-        thread_.request_stop();
-        thread_.join();
-    }
-}
-
-void OddsWork::deliver(unsigned generation, const OddsFigures& figures) {
-    if (generation != generation_) {
-        return;
-    }
-    running_ = false;
-    emit finished(figures);
+    queue_.cancel();
 }
 
 } // namespace trelvane

@@ -3,9 +3,8 @@
 
 #pragma once
 
+#include "display/background_queue.h"
 #include "odds/odds_engine.h"
-
-#include <thread>
 
 #include <QObject>
 
@@ -13,8 +12,8 @@ namespace trelvane {
 
 // Works out the figures for one question at a time, off the user-interface
 // thread, and hands them back on it through `finished`. A new question, cancel()
-// or the end of the object stops the work for the old one at once; figures of
-// a question since replaced are never delivered.
+// or the end of the object stops the work for the old one at once, without
+// waiting for it; figures of a question since replaced are never delivered.
 class OddsWork final : public QObject {
     Q_OBJECT
 
@@ -30,11 +29,8 @@ signals:
     void finished(const trelvane::OddsFigures& figures);
 
 private:
-    void deliver(unsigned generation, const OddsFigures& figures);
-
-    std::jthread thread_;
-    unsigned generation_ = 0;
     bool running_ = false;
+    BackgroundQueue queue_{this};
 };
 
 } // namespace trelvane

@@ -74,10 +74,10 @@ void HandDatabase::handEnded(const HandRecord& hand, const std::string& text) {
     }
 }
 
-// The thread has a connection of its own; what it finds comes back to this
-// thread as queued calls, which end with this object.
+// The work has a connection of its own; what it finds comes back to this
+// thread, and ends with this object.
 void HandDatabase::startReadIn() {
-    if (reader_.joinable()) {
+    if (readingIn_) {
         return;
     }
     // Most starts find no day files from before the database: then SQLite
@@ -87,28 +87,30 @@ void HandDatabase::startReadIn() {
         return;
     }
     stopReading_ = false;
-    reader_ = std::thread([this, path = path_.toStdString(), folder = dayFolder_.toStdString()] {
+    readingIn_ = true;
+    readIn_.post([this, path = path_.toStdString(),
+                  folder = dayFolder_.toStdString()](const BackgroundJob& job) {
         HandStore store(path);
         if (!store.needsReadIn()) {
             return;
         }
-        DayFileReader reader(folder, store, stopReading_, [this](const ReadInProgress& progress) {
-            QMetaObject::invokeMethod(
-                this, [this, progress] { readInReported(progress); }, Qt::QueuedConnection);
-        });
+        DayFileReader reader(folder, store, stopReading_,
+                             [this, &job](const ReadInProgress& progress) {
+                                 job.handBack([this, progress] { readInReported(progress); });
+                             });
         reader.run();
     });
 }
 
 void HandDatabase::waitForReadIn() {
-    if (reader_.joinable()) {
-        reader_.join();
-    }
+    readIn_.wait();
 }
 
 void HandDatabase::stopReadIn() {
     stopReading_ = true;
-    waitForReadIn();
+    readIn_.cancel();
+    readIn_.wait();
+    readingIn_ = false;
 }
 
 void HandDatabase::readInReported(const ReadInProgress& progress) {

@@ -3,13 +3,13 @@
 
 #pragma once
 
+#include "display/background_queue.h"
 #include "history/hand_history.h"
 #include "store/day_file_reader.h"
 #include "store/hand_store.h"
 
 #include <atomic>
 #include <memory>
-#include <thread>
 
 #include <QObject>
 #include <QString>
@@ -20,7 +20,7 @@ namespace trelvane {
 
 // Keeps every finished hand in the hand database as well as in its day file,
 // at the same moment. The first time there is no database it reads in the day
-// files already on disk, on a thread of its own. Whatever goes wrong with the
+// files already on disk, away from the window's thread. Whatever goes wrong with the
 // database, play and the day files go on; the trouble is one line for the
 // Statistics window.
 class HandDatabase final : public QObject, public HistoryListener {
@@ -43,7 +43,7 @@ public:
     // "Reading in the day files: 3 of 40", or empty once done.
     const QString& readInLine() const { return readInLine_; }
 
-    // Reads in the day files on a thread, when the database asks for it.
+    // Reads in the day files in the background, when the database asks for it.
     void startReadIn();
     // Waits for the reading-in to end; for tests and benchmarks.
     void waitForReadIn();
@@ -68,8 +68,8 @@ private:
     QString path_;
     QString dayFolder_;
     std::unique_ptr<HandStore> store_;
-    std::thread reader_;
     std::atomic<bool> stopReading_ = false;
+    bool readingIn_ = false;
     // The day folder held no day files when the reading-in was to start.
     bool nothingToReadIn_ = false;
     QStringList unreadable_;
@@ -78,6 +78,7 @@ private:
     // Once the table has been still for a moment, the database's log is copied
     // into its file.
     QTimer checkpointWhenStill_;
+    BackgroundQueue readIn_{this};
 };
 
 } // namespace trelvane

@@ -78,7 +78,6 @@ StatisticsWindow::StatisticsWindow(const HandHistory& history, HandDatabase& dat
     : QWidget(parent, Qt::Window), history_(history), database_(database) {
     setObjectName(QStringLiteral("StatisticsWindow"));
     setWindowTitle(tr("Statistics"));
-    pool_.setMaxThreadCount(1);
 
     QStringList variants = {tr("Any variant"), tr("Texas hold'em"), tr("7 card stud")};
     variant_ = choice("variantChoice", tr("Variant"), variants);
@@ -176,9 +175,7 @@ StatisticsWindow::StatisticsWindow(const HandHistory& history, HandDatabase& dat
     showMessages();
 }
 
-StatisticsWindow::~StatisticsWindow() {
-    pool_.waitForDone();
-}
+StatisticsWindow::~StatisticsWindow() = default;
 
 QComboBox* StatisticsWindow::choice(const char* name, const QString& accessibleName,
                                     const QStringList& items) {
@@ -307,7 +304,7 @@ void StatisticsWindow::askDatabase() {
     if (!greyLater_.isActive() && allHandsCurrent_) {
         greyLater_.start();
     }
-    pool_.start([this, question, s, path] {
+    reader_.post([this, question, s, path](const BackgroundJob& job) {
         HandStatistics statistics(path);
         Answer answer;
         answer.totals = statistics.totals(s);
@@ -315,8 +312,7 @@ void StatisticsWindow::askDatabase() {
             answer.curve = statistics.netCurve(s, kCurvePoints);
         }
         answer.problem = QString::fromStdString(statistics.problem());
-        QMetaObject::invokeMethod(
-            this, [this, question, answer] { answered(question, answer); }, Qt::QueuedConnection);
+        job.handBack([this, question, answer] { answered(question, answer); });
     });
 }
 

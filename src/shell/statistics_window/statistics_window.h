@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "display/background_queue.h"
 #include "history/hand_figures.h"
 #include "history/hand_history.h"
 #include "history/statistics_totals.h"
@@ -12,7 +13,6 @@
 #include <vector>
 
 #include <QString>
-#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 
@@ -29,9 +29,9 @@ class StatisticsChart;
 
 // The player's figures over every hand in the database ("All hands") and over
 // the game in play ("This game"), for a chosen variant, limit, AI level and
-// kind of opponents, with how each opponent plays and a chart of each. The database is read on a
-// thread of the window's own; the game's hands come from the history. It only reads: opening it
-// changes nothing on the table.
+// kind of opponents, with how each opponent plays and a chart of each. The database is read away
+// from the window's thread, a question at a time; the game's hands come from the history. It only
+// reads: opening it changes nothing on the table.
 class StatisticsWindow final : public QWidget, public HistoryListener {
     Q_OBJECT
 
@@ -52,9 +52,9 @@ public:
     bool upToDate() const { return asked_ == answered_; }
     // "All hands" shows old figures, greyed, while the database is slow to answer.
     bool allHandsGreyed() const { return !allHandsCurrent_; }
-    // The one thread the database is read on, in the order asked; a test
-    // holds it busy to see a slow answer.
-    QThreadPool& reader() { return pool_; }
+    // Where the database is read, a question at a time in the order asked; a
+    // test holds it busy to see a slow answer.
+    BackgroundQueue& reader() { return reader_; }
 
     void handUpdated(const HandRecord& hand) override;
     void handEnded(const HandRecord& hand, const std::string& text) override;
@@ -104,15 +104,15 @@ private:
     QLabel* readIn_ = nullptr;
     QLabel* unreadable_ = nullptr;
     QString answerProblem_;
-    // One worker, so that questions are answered in order; the window waits
-    // for it when it goes.
-    QThreadPool pool_;
     int newestHand_ = 0;
     int asked_ = 0;
     int answered_ = 0;
     bool stale_ = true;
     QTimer greyLater_;
     bool allHandsCurrent_ = true;
+    // Questions are answered in order; the window waits for the one under way
+    // when it goes.
+    BackgroundQueue reader_{this};
 };
 
 } // namespace trelvane

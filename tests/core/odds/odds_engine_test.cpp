@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace trelvane {
@@ -381,6 +382,29 @@ TEST(OddsEngine, TheSameSeedGivesTheSameFiguresOnAnyNumberOfThreads) {
     EXPECT_EQ(odds(q, OddsMethod::Best, 5, 7), one);
     EXPECT_EQ(odds(q, OddsMethod::Best, 0, 7), one);
     EXPECT_NE(odds(q, OddsMethod::Best, 0, 8), one);
+}
+
+// The Odds window and a test, or two windows, may ask at the same moment.
+TEST(OddsEngine, QuestionsAskedAtOnceGetTheirOwnFigures) {
+    const std::vector<OddsQuestion> questions = {
+        holdem("Ah Kd", "", 5), holdem("Ah 5h", "Kh 9h 2c", 1),
+        stud("Qc Qd 6h", {"As", "4c", "9d", "Jh", "7s"}), holdem("10s 9s", "8s 7d 2c 2h", 3)};
+    std::vector<OddsFigures> alone;
+    for (const OddsQuestion& q : questions) {
+        alone.push_back(odds(q, OddsMethod::Best, 1));
+    }
+    std::vector<OddsFigures> together(questions.size());
+    {
+        std::vector<std::jthread> askers;
+        for (std::size_t i = 0; i < questions.size(); ++i) {
+            askers.emplace_back([&, i] {
+                for (int round = 0; round < 3; ++round) {
+                    together[i] = odds(questions[i]);
+                }
+            });
+        }
+    }
+    EXPECT_EQ(together, alone);
 }
 
 // A chance near one half needs every sample for a tenth of a point; a chance

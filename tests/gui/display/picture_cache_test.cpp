@@ -7,6 +7,7 @@
 #include "display/picture_cache.h"
 #include "display/table_tiles.h"
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <unistd.h>
@@ -102,9 +103,27 @@ private slots:
     void anUnwritableCacheMeansNoCache_data();
     void anUnwritableCacheMeansNoCache();
     void twoProgramsFillingOneCacheLeaveItReadable();
+    void aPictureMissingAfterTheBatchReadsTheDeckAgain();
     void aTileComesBackFromTheCacheAsDrawn_data();
     void aTileComesBackFromTheCacheAsDrawn();
 };
+
+// Once the batch is drawn the deck is let go and nothing is left drawing; a
+// picture missing after that begins the drawing again, from a deck read again.
+void PictureCacheTest::aPictureMissingAfterTheBatchReadsTheDeckAgain() {
+    CountedDeck deck;
+    const CardArt art(kRatio, deck_, cacheIn(cacheDirectory("missing later")), deck.loader());
+    QVERIFY(!art.picture(0, cardShapeAt(25, 275, kRatio)).isNull());
+    art.finishCaching();
+    QCOMPARE(deck.count(), 1);
+
+    const CardShape offTable = cardShapesOnTable(2.0).front();
+    const std::vector<CardShape> onTable = cardShapesOnTable(kRatio);
+    QVERIFY(std::find(onTable.begin(), onTable.end(), offTable) == onTable.end());
+    const CardArt drawn(kRatio, deck_, noCache());
+    QCOMPARE(art.picture(5, offTable), drawn.picture(5, offTable));
+    QCOMPARE(deck.count(), 2);
+}
 
 void PictureCacheTest::initTestCase() {
     const QString standard = CardArt::standardDeckPath();

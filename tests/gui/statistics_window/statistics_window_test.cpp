@@ -362,7 +362,7 @@ private slots:
             QSemaphore& slow;
             ~LetGo() { slow.release(); }
         } letGo{slow};
-        statistics()->reader().start([&slow] { slow.acquire(); });
+        statistics()->reader().post([&slow](const BackgroundJob&) { slow.acquire(); });
         statistics()->findChild<QComboBox*>(QStringLiteral("variantChoice"))->setCurrentIndex(2);
         QTRY_VERIFY(statistics()->allHandsGreyed());
         QVERIFY(!statistics()->upToDate());
