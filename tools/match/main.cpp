@@ -8,6 +8,7 @@
 #include "builtin_players.h"
 #include "command_player.h"
 #include "match_options.h"
+#include "population/population.h"
 
 #include <cstdio>
 #include <fstream>
@@ -25,8 +26,15 @@ std::unique_ptr<MatchPlayer> playerFor(const CommandLine& line) {
         const std::string name = line.player.substr(kBuiltin.size());
         auto player = makeBuiltinPlayer(name, line.match.seed);
         if (!player) {
-            throw MatchError("there is no built-in player \"" + name +
-                             "\"; there are caller, random, raiser and odds");
+            std::string names;
+            for (std::string_view known : kBuiltinPlayers) {
+                names += std::string(known) + ", ";
+            }
+            for (std::string_view known : kPopulation) {
+                names += std::string(known) + ", ";
+            }
+            names.resize(names.size() - 2);
+            throw MatchError("there is no built-in player \"" + name + "\"; there are " + names);
         }
         return player;
     }
