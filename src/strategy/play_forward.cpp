@@ -29,8 +29,6 @@ constexpr RoundCount roundsOf(Variant variant) {
 // Before the last cards nobody knows how its hand will end: a seat acts on
 // its final score blurred by this much for each round still to come.
 inline constexpr double kBlurPerRound = 0.14;
-// Its own calls later in the hand start a little above where the bettor's bets do.
-inline constexpr double kCallAbove = 0.05;
 
 // One deal played out from the decision on.
 class Rollout {
@@ -89,33 +87,14 @@ private:
         }
     }
 
-    // Facing a bet, `bettor` is the seat that made it; on its own turn, the
-    // seat itself.
-    bool putsIn(Seat seat, Seat bettor, bool facing, int round) const {
+    bool putsIn(Seat seat, bool facing, int round) const {
         const auto s = static_cast<std::size_t>(stage(round));
         const double blurred = score_[seat] + blur_[seat] * kBlurPerRound * (rounds_.last - round);
         const Tendency& t = ask_.seats[seat];
-        double from = facing ? t.callFrom[s] : t.betFrom[s];
-        if (seat == v_.seat) {
-            // It calls a seat that bets everything lighter, one that seldom
-            // bets tighter; it bets thinner into seats that call light.
-            from = facing ? (from + ask_.seats[bettor].betFrom[s] + kCallAbove) / 2
-                          : (from + (1 + callersFrom(s)) / 2) / 2;
+        if (facing) {
+            return blurred >= t.callFrom[s];
         }
-        return blurred >= from;
-    }
-
-    // Where the calls of the seats still in begin, on average.
-    double callersFrom(std::size_t s) const {
-        double sum = 0;
-        int seats = 0;
-        for (Seat seat : kAllSeats) {
-            if (seat != v_.seat && in_[seat]) {
-                sum += ask_.seats[seat].callFrom[s];
-                ++seats;
-            }
-        }
-        return seats > 0 ? sum / seats : 0.5;
+        return blurred >= t.betFrom[s] || blurred < t.bluffsBelow[s];
     }
 
     void fold(Seat seat) {
@@ -137,10 +116,10 @@ private:
             if (seat < from || seat == bettor || !in_[seat] || over_) {
                 continue;
             }
-            putsIn(seat, bettor, true, round_) ? put(seat, amount) : fold(seat);
+            putsIn(seat, true, round_) ? put(seat, amount) : fold(seat);
         }
         if (bettor != Seat::You && in_[Seat::You] && !over_) {
-            putsIn(Seat::You, bettor, true, round_) ? put(Seat::You, amount) : fold(Seat::You);
+            putsIn(Seat::You, true, round_) ? put(Seat::You, amount) : fold(Seat::You);
         }
     }
 
@@ -148,11 +127,11 @@ private:
     void run(int round, Seat from) {
         round_ = round;
         for (Seat seat : kOpponents) {
-            if (seat >= from && in_[seat] && !over_ && putsIn(seat, seat, false, round)) {
+            if (seat >= from && in_[seat] && !over_ && putsIn(seat, false, round)) {
                 bet(seat, opponentBet(round));
             }
         }
-        if (in_[Seat::You] && !over_ && putsIn(Seat::You, Seat::You, false, round)) {
+        if (in_[Seat::You] && !over_ && putsIn(Seat::You, false, round)) {
             bet(Seat::You, humanBet(round));
         }
     }

@@ -16,8 +16,9 @@ namespace trelvane {
 // beat this share of all hands it puts money in, by stage. For the seat that
 // plays forward, its own policy on the later rounds.
 struct Tendency {
-    std::array<double, kStages> betFrom{};  // on its own turn: bets from this score up
-    std::array<double, kStages> callFrom{}; // facing a bet: calls from this score up
+    std::array<double, kStages> betFrom{};     // on its own turn: bets from this score up
+    std::array<double, kStages> callFrom{};    // facing a bet: calls from this score up
+    std::array<double, kStages> bluffsBelow{}; // and bets with the worst hands below this
 };
 
 struct ForwardAsk {

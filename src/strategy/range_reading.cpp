@@ -17,6 +17,9 @@ namespace {
 inline constexpr double kNarrowing = 0.6;
 // A seat whose habits it has learned it reads further: its bet rate is its own.
 inline constexpr double kLearnedNarrowing = 0.25;
+// How far the weight of a watched seat's weak hands follows its own bluffs:
+// scores are not spread evenly over every board, so only part of the way.
+inline constexpr double kFloorTrust = 0.5;
 inline constexpr double kMostThreshold = 0.9;
 inline constexpr double kTypicalBetRate = 0.3;
 inline constexpr double kTypicalFoldRate = 0.35;
@@ -79,7 +82,7 @@ SeatRange rangeOf(const SeatView& v, Seat seat, const Habits& habits, double rea
     const double learnedFloor =
         narrowest > 0 ? std::clamp(bluffs / (1 - bluffs) * (1 - narrowest) / narrowest, 0.01, 1.0)
                       : typicalFloor;
-    range.floor = blend(typicalFloor, learnedFloor, learning);
+    range.floor = blend(typicalFloor, learnedFloor, learning * kFloorTrust);
     if (stillToAnswer(v, seat)) {
         const Stage now = stageOf(v.variant, v.roundOnView);
         const double folds = blend(kTypicalFoldRate, foldRate(habits, now), learning);

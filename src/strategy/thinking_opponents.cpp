@@ -19,6 +19,11 @@ inline constexpr double kCallSoftness = 0.03;
 inline constexpr double kBetSoftness = 0.04;
 inline constexpr double kTypicalFoldRate = 0.35;
 inline constexpr double kTypicalBetRate = 0.3;
+inline constexpr double kTypicalBluffs = 0.1;
+// A hand shown below this score was weak; this many showdowns weigh as much
+// as the typical player standing in for them.
+inline constexpr double kWeakShown = 0.4;
+inline constexpr double kShowdownsTrusted = 4.0;
 // How much looser it calls per share of bets above a typical player's.
 inline constexpr double kCallDown = 0.9;
 inline constexpr double kLoosest = -0.8;
@@ -146,7 +151,9 @@ OpponentChoice ThinkingOpponents::forward(const SeatView& v, const Style& style,
         return pass;
     }
     const double unit = v.answering ? v.amountToCall : v.betSize;
-    const double lean = v.answering ? style.callLean : style.betLean;
+    // Which pots a seat plays is told early; later it leans less from the best call.
+    const double callLean = v.roundOnView <= 2 ? style.callLean : style.callLean / 3;
+    const double lean = v.answering ? callLean : style.betLean;
     const double gain = (values.money - values.pass) / unit + lean;
     const double chance = std::clamp(0.5 + gain / (2 * skill.closeness), 0.0, 1.0);
     return random_.unit() < chance ? money : pass;
@@ -159,19 +166,30 @@ Tendency ThinkingOpponents::ownTendency(const Style& style) {
     return t;
 }
 
-// A seat bets its best hands as often as it has been seen to bet, and folds
-// its worst as often as it has been seen to fold.
+// A seat bets its best hands as often as it has been seen to bet, bluffing as
+// often as its showdowns after bets were weak, and folds its worst hands as
+// often as it has been seen to fold, or fewer when its showdowns after calls
+// were weak.
 Tendency ThinkingOpponents::tendencyOf(Seat seat, const Skill& skill) const {
     const Habits& h = habits_.of(seat);
+    const double learning = skill.learning;
+    // The share of its calls a seat shows weak when it calls from `from` up.
+    const double light = lightCallRate(h);
+    const double callsFrom = std::clamp((kWeakShown - light) / (1 - light), 0.0, 1.0);
+    const double shownCalls = h.shownAfterCalls / (h.shownAfterCalls + kShowdownsTrusted);
     Tendency t;
     for (std::size_t s = 0; s < kStages; ++s) {
         const auto stage = static_cast<Stage>(s);
-        const double bets =
-            kTypicalBetRate + (betRate(h, stage) - kTypicalBetRate) * skill.learning;
-        const double folds =
-            kTypicalFoldRate + (foldRate(h, stage) - kTypicalFoldRate) * skill.learning;
-        t.betFrom[s] = 1.0 - bets;
-        t.callFrom[s] = folds;
+        const double bets = kTypicalBetRate + (betRate(h, stage) - kTypicalBetRate) * learning;
+        const double folds = kTypicalFoldRate + (foldRate(h, stage) - kTypicalFoldRate) * learning;
+        const double bluffs = kTypicalBluffs + (bluffRate(h) - kTypicalBluffs) * learning;
+        t.betFrom[s] = 1.0 - bets * (1 - bluffs);
+        t.bluffsBelow[s] = bets * bluffs;
+        // Only as far as it calls in this stage at all: one that calls light
+        // early may still fold every bet on the last round.
+        const double callsHere = 1 - foldRate(h, stage);
+        t.callFrom[s] =
+            folds + (std::min(folds, callsFrom) - folds) * shownCalls * callsHere * learning;
     }
     return t;
 }

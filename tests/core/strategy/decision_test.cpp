@@ -258,10 +258,10 @@ TEST(ThinkingDecisions, PunishWhatTheyLearn) {
         }
         const bool holdem = variant == Variant::TexasHoldem;
         const Heads nothing = holdem ? kHoldemNothing : kStudNothing;
-        // A middle pair facing a last-round bet.
+        // A middle pair facing a last-round bet that doubles the pot.
         const Heads middling =
-            holdem ? Heads{variant, "9c 8d", "Kh 9s 4d 2c 6h", "", 8, true, 0}
-                   : Heads{variant, "9c 9d 4c Kh 2s 6d Jh", "", "Qs 7h 3c 5d", 8, true, 0};
+            holdem ? Heads{variant, "9c 8d", "Kh 9s 4d 2c 6h", "", 4, true, 0}
+                   : Heads{variant, "9c 9d 4c Kh 2s 6d Jh", "", "Qs 7h 3c 5d", 4, true, 0};
         const Seat seat = Seat::Champ;
         const int genius = 20;
         EXPECT_GT(decisions(nothing, seat, genius, folder).bet,
