@@ -30,11 +30,11 @@ struct Style {
 // aggressive, Champ balanced, Pinhead a caller. The human's entry is unused.
 inline constexpr PerSeat<Style> kStyles = {{{
     {0.0, 1.4, 0.0, 0.0, 0, 0, 0.7, 0.45},              // You
-    {-0.10, 1.05, 0.30, 0.04, 0.20, -0.25, 0.55, 0.42}, // Freak
-    {0.15, 1.70, 0.02, 0.0, -0.15, -0.40, 0.80, 0.55},  // Geek
+    {-0.10, 1.05, 0.30, 0.04, 0.20, -0.20, 0.55, 0.42}, // Freak
+    {0.15, 1.70, 0.02, 0.0, -0.15, -0.60, 0.80, 0.55},  // Geek
     {0.20, 1.15, 0.15, 0.0, 0.15, -0.30, 0.62, 0.50},   // Master
-    {0.05, 1.35, 0.10, 0.03, 0.0, 0.0, 0.68, 0.45},     // Champ
-    {-0.05, 1.50, 0.0, 0.03, -0.30, 0.60, 0.85, 0.30},  // Pinhead
+    {0.05, 1.35, 0.10, 0.03, 0.0, 0.10, 0.68, 0.45},    // Champ
+    {-0.05, 1.50, 0.0, 0.03, -0.30, 0.70, 0.85, 0.30},  // Pinhead
 }}};
 
 // What the AI level gives a thinking opponent: how many hands it values per
