@@ -7,11 +7,13 @@
 // hands, so that two tables are compared hand by hand. Figures are big bets per
 // 100 hands for your seat with 95 % intervals over the deals.
 // `genius` plays only the two Genius tables, the same-table match and the
-// styles, for a quick look while tuning.
-//   build/default/bench/match_bench [holdem|stud] [deals] [seed] [genius]
+// styles, for a quick look while tuning; a list of players, comma-separated,
+// plays only those (`all` for every one, the default).
+//   build/default/bench/match_bench [holdem|stud] [deals] [seed] [all|genius] [players]
 #include "builtin_players.h"
 #include "deals_file.h"
 #include "match_table.h"
+#include "population/population.h"
 #include "table/deck.h"
 
 #include <algorithm>
@@ -140,6 +142,44 @@ PerSeat<OpponentKind> allOf(OpponentKind kind) {
     return kinds;
 }
 
+std::vector<std::string> playersNamed(const std::string& list) {
+    std::vector<std::string> players;
+    if (list == "all") {
+        players.assign(std::begin(kBuiltinPlayers), std::end(kBuiltinPlayers));
+        players.insert(players.end(), std::begin(kPopulation), std::end(kPopulation));
+        return players;
+    }
+    std::string::size_type from = 0;
+    while (from <= list.size()) {
+        const auto comma = std::min(list.find(',', from), list.size());
+        players.push_back(list.substr(from, comma - from));
+        from = comma + 1;
+    }
+    return players;
+}
+
+// Whether the five styles read as the README describes them at one table.
+void printStyleChecks(const std::string& player, const MatchSummary& s) {
+    auto loosest = kOpponents[0];
+    auto tightest = kOpponents[0];
+    auto boldest = kOpponents[0];
+    auto meekest = kOpponents[0];
+    for (Seat seat : kOpponents) {
+        loosest = s.vpip[seat] > s.vpip[loosest] ? seat : loosest;
+        tightest = s.vpip[seat] < s.vpip[tightest] ? seat : tightest;
+        boldest = s.aggression[seat] > s.aggression[boldest] ? seat : boldest;
+        meekest = s.aggression[seat] < s.aggression[meekest] ? seat : meekest;
+    }
+    const auto yes = [](bool b) { return b ? "yes" : "NO"; };
+    std::printf("| %s | %.2f | %.2f | %s | %s | %s | %s | %s | %s |\n", player.c_str(),
+                s.vpip[loosest] - s.vpip[tightest],
+                s.aggression[boldest] / std::max(0.01, s.aggression[meekest]),
+                yes(tightest == Seat::Geek), yes(loosest == Seat::Pinhead),
+                yes(meekest == Seat::Pinhead), yes(boldest == Seat::Freak),
+                yes(s.aggression[Seat::Master] > s.aggression[Seat::Champ]),
+                yes(s.vpip[Seat::Master] < s.vpip[Seat::Champ]));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -148,13 +188,13 @@ int main(int argc, char** argv) {
     const int dealCount = argc > 2 ? std::max(2, std::atoi(argv[2])) : 300;
     const auto seed = static_cast<std::uint32_t>(argc > 3 ? std::atoi(argv[3]) : 2026);
     const bool geniusOnly = argc > 4 && std::string(argv[4]) == "genius";
+    const std::vector<std::string> players = playersNamed(argc > 5 ? argv[5] : "all");
     const std::vector<DealtCards> deals = duplicateDeals(variant, dealCount, seed);
     const char* variantName = variant == Variant::TexasHoldem ? "Texas hold'em" : "7 card stud";
     std::printf("## %s: %d deals, each played from all six seats (%zu hands per match), "
                 "limit $2/$4, ante $1\n\n",
                 variantName, dealCount, deals.size());
 
-    const std::vector<std::string> players(std::begin(kBuiltinPlayers), std::end(kBuiltinPlayers));
     std::map<std::string, std::map<std::string, std::vector<double>>> results;
     std::map<std::string, MatchSummary> styleSummaries;
     std::vector<double> decisions;
@@ -240,7 +280,7 @@ int main(int argc, char** argv) {
                     text(intervalOf(minus(thinking, classic))).c_str());
     }
 
-    std::printf("\n### Styles: thinking Genius opponents, over the matches of all four players\n\n"
+    std::printf("\n### Styles: thinking Genius opponents, over the matches of every player\n\n"
                 "| opponent | VPIP | PFR | aggression |\n|---|---|---|---|\n");
     constexpr const char* kNames[] = {"You", "Freak", "Geek", "Master", "Champ", "Pinhead"};
     for (const std::string prefix : {"", "classic:"}) {
@@ -257,6 +297,13 @@ int main(int argc, char** argv) {
             std::printf("| %s%s | %.2f | %.2f | %.2f |\n", prefix.empty() ? "" : "classic ",
                         kNames[indexOf(seat)], vpip, pfr, aggression);
         }
+    }
+    std::printf("\n### Styles of thinking Genius against each player\n\n"
+                "| player | VPIP spread | aggression ratio | Geek tightest | Pinhead loosest | "
+                "Pinhead most passive | Freak most aggressive | Master bolder than Champ | "
+                "Master tighter than Champ |\n|---|---|---|---|---|---|---|---|---|\n");
+    for (const std::string& player : players) {
+        printStyleChecks(player, styleSummaries[player]);
     }
     std::sort(decisions.begin(), decisions.end());
     std::sort(p99s.begin(), p99s.end());

@@ -18,11 +18,16 @@ struct EquityAsk {
     // The equity at which the decision turns: sampling stops early once the
     // figure is clearly on one side of it.
     double pivot = 0.5;
+    double sureBy = 2.0; // standard errors from the pivot that count as clearly
 };
 
 struct Equity {
     double share = 0;
     int deals = 0;
+    // The least and the most it took of the pot in any deal: 1 and 1 when no
+    // deal beat or tied it, 0 and 0 when it never took any.
+    double lowest = 1;
+    double highest = 0;
 };
 
 Equity equityShare(const SeatView& view, const PerSeat<SeatRange>& ranges, const EquityAsk& ask,

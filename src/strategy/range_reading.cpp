@@ -15,6 +15,11 @@ namespace {
 // its hands, so a bet says "above 1 - f"; a call likewise by the share of bets
 // it calls. Only part of the way, since nobody plays that exactly.
 inline constexpr double kNarrowing = 0.6;
+// A seat whose habits it has learned it reads further: its bet rate is its own.
+inline constexpr double kLearnedNarrowing = 0.25;
+// How far the weight of a watched seat's weak hands follows its own bluffs:
+// scores are not spread evenly over every board, so only part of the way.
+inline constexpr double kFloorTrust = 0.5;
 inline constexpr double kMostThreshold = 0.9;
 inline constexpr double kTypicalBetRate = 0.3;
 inline constexpr double kTypicalFoldRate = 0.35;
@@ -55,23 +60,34 @@ SeatRange rangeOf(const SeatView& v, Seat seat, const Habits& habits, double rea
     if (!range.contender || reading <= 0) {
         return range;
     }
-    const double bets = blend(kTypicalBetRate, betRate(habits), learning);
-    const double folds = blend(kTypicalFoldRate, foldRate(habits), learning);
+    const double narrowing = (kNarrowing + kLearnedNarrowing * learning) * reading;
     for (const SeenMove& m : v.moves) {
         if (m.seat != seat || (m.move != Move::Bet && m.move != Move::Call)) {
             continue;
         }
-        const double below = m.move == Move::Bet ? 1.0 - bets : folds;
+        const Stage stage = stageOf(v.variant, m.roundOnView);
+        const double below = m.move == Move::Bet
+                                 ? 1.0 - blend(kTypicalBetRate, betRate(habits, stage), learning)
+                                 : blend(kTypicalFoldRate, foldRate(habits, stage), learning);
         const bool first = m.roundOnView == 1;
         double& threshold = first ? range.firstStreet : range.later;
-        threshold += (1.0 - threshold) * below * kNarrowing * reading;
+        threshold += (1.0 - threshold) * below * narrowing;
         threshold = std::min(kMostThreshold, threshold);
     }
     const double bluffs = blend(kTypicalBluffs, bluffRate(habits), learning);
-    range.floor = std::clamp(0.04 + bluffs, 0.04, 0.6);
+    const double typicalFloor = std::clamp(0.04 + bluffs, 0.04, 0.6);
+    // Watched, its bluffs are the share of its bets that it showed weak: the
+    // weak hands weigh that share of the whole range, however narrow it is.
+    const double narrowest = std::max(range.later, range.firstStreet);
+    const double learnedFloor =
+        narrowest > 0 ? std::clamp(bluffs / (1 - bluffs) * (1 - narrowest) / narrowest, 0.01, 1.0)
+                      : typicalFloor;
+    range.floor = blend(typicalFloor, learnedFloor, learning * kFloorTrust);
     if (stillToAnswer(v, seat)) {
+        const Stage now = stageOf(v.variant, v.roundOnView);
+        const double folds = blend(kTypicalFoldRate, foldRate(habits, now), learning);
         range.stays = 1.0 - folds * reading;
-        range.ifStays = (1.0 - range.later) * folds * kNarrowing * reading;
+        range.ifStays = (1.0 - range.later) * folds * narrowing;
     }
     return range;
 }

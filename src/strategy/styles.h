@@ -11,28 +11,37 @@ namespace trelvane {
 
 // How one opponent likes to play. The equity it needs is measured against the
 // pot odds when it answers a bet, and against its fair share of the pot (one
-// over the players still in) on its own turn.
+// over the players still in) on its own turn. Playing forward, it leans
+// towards money or away from it by a share of a bet, and on later rounds bets
+// and calls from its own scores up.
 struct Style {
     double callMargin; // share of the pot odds added to what a call needs; below 0 calls lighter
     double betEdge;    // how many fair shares its equity must reach for a bet
     double bluff;      // how often it bets a weak hand into few players who fold
     double sticky;     // how often it calls anyway with a hand it meant to fold
+    double betLean;    // bets worth this share of a bet less still made (below 0: fewer)
+    double callLean;   // calls worth this share of the call less still made, on the first
+                       // two rounds on view (a third of it later)
+    double betFrom;    // later rounds, its own turn: bets from this score up
+    double callFrom;   // later rounds, facing a bet: calls from this score up
 };
 
 // Freak loose and aggressive, Geek tight and passive, Master tight and
 // aggressive, Champ balanced, Pinhead a caller. The human's entry is unused.
 inline constexpr PerSeat<Style> kStyles = {{{
-    {0.0, 1.4, 0.0, 0.0},      // You
-    {-0.10, 1.05, 0.30, 0.04}, // Freak
-    {0.15, 1.70, 0.02, 0.0},   // Geek
-    {0.20, 1.15, 0.15, 0.0},   // Master
-    {0.05, 1.35, 0.10, 0.03},  // Champ
-    {-0.05, 1.50, 0.0, 0.03},  // Pinhead
+    {0.0, 1.4, 0.0, 0.0, 0, 0, 0.7, 0.45},              // You
+    {-0.10, 1.05, 0.30, 0.04, 0.20, -0.20, 0.55, 0.42}, // Freak
+    {0.15, 1.70, 0.02, 0.0, -0.15, -0.60, 0.80, 0.55},  // Geek
+    {0.20, 1.15, 0.15, 0.0, 0.15, -0.30, 0.62, 0.50},   // Master
+    {0.05, 1.35, 0.10, 0.03, 0.0, 0.10, 0.68, 0.45},    // Champ
+    {-0.05, 1.50, 0.0, 0.03, -0.30, 0.70, 0.85, 0.30},  // Pinhead
 }}};
 
 // What the AI level gives a thinking opponent: how many hands it values per
 // decision, how far it reads the others' moves, how sure it is of its figures,
-// how often it slips, how much it learns of the players.
+// how often it slips, how much it learns of the players, and whether it plays
+// the hand forward (how many deals, and how close two choices must be for it
+// to mix them, in bets).
 struct Skill {
     int level;        // the table's aiLevel
     int evaluations;  // hands valued for one decision, at most
@@ -41,13 +50,15 @@ struct Skill {
     double slips;     // chance of a beginner's wrong choice
     double looseness; // added to its call margin: a beginner calls too much
     double learning;  // 0 learns nothing, 1 all it sees
+    int forwardDeals; // 0: decides by its equity alone
+    double closeness; // choices this close in worth are mixed
 };
 
 inline constexpr std::array<Skill, 4> kSkills = {{
-    {100, 120, 0.0, 0.10, 0.10, -0.35, 0.0}, // Amateur
-    {70, 300, 0.4, 0.07, 0.06, -0.20, 0.3},  // Expert
-    {50, 600, 0.7, 0.04, 0.03, -0.10, 0.6},  // Master
-    {20, 1000, 1.0, 0.0, 0.0, 0.0, 1.0},     // Genius
+    {100, 120, 0.0, 0.10, 0.10, -0.35, 0.0, 0, 0},  // Amateur
+    {70, 300, 0.4, 0.07, 0.06, -0.20, 0.3, 0, 0},   // Expert
+    {50, 600, 0.7, 0.0, 0.0, 0.0, 0.6, 120, 0.25},  // Master
+    {20, 1000, 1.0, 0.0, 0.0, 0.0, 1.0, 400, 0.12}, // Genius
 }};
 
 constexpr const Skill& skillFor(int aiLevel) {

@@ -4,6 +4,7 @@
 #include "strategy/table_habits.h"
 
 #include "eval/evaluator.h"
+#include "rules/round_rules.h"
 #include "strategy/hand_strength.h"
 
 #include <vector>
@@ -17,6 +18,7 @@ inline constexpr double kPriorMoves = 4.0;
 inline constexpr double kPriorBetRate = 0.3;
 inline constexpr double kPriorFoldRate = 0.35;
 inline constexpr double kPriorBluffRate = 0.1;
+inline constexpr double kPriorLightCalls = 0.25;
 // A hand shown after a bet that beats fewer than this share of hands was a bluff.
 inline constexpr double kWeakShowdown = 0.4;
 
@@ -30,7 +32,16 @@ int shownValue(const HandSeen& seen, Seat seat) {
     return valueOfKnownCards(cards);
 }
 
+const StageHabits& in(const Habits& h, Stage stage) {
+    return h.stages[static_cast<std::size_t>(stage)];
+}
+
 } // namespace
+
+Stage stageOf(Variant variant, int roundOnView) {
+    const int last = lastCardsRound(variant);
+    return roundOnView <= 1 ? Stage::First : roundOnView >= last ? Stage::Last : Stage::Middle;
+}
 
 double betRate(const Habits& h) {
     return withPrior(h.bets, h.bets + h.checks, kPriorBetRate);
@@ -44,29 +55,49 @@ double bluffRate(const Habits& h) {
     return withPrior(h.weakShownAfterBets, h.shownAfterBets, kPriorBluffRate);
 }
 
+double betRate(const Habits& h, Stage stage) {
+    const StageHabits& s = in(h, stage);
+    return withPrior(s.bets, s.bets + s.checks, betRate(h));
+}
+
+double foldRate(const Habits& h, Stage stage) {
+    const StageHabits& s = in(h, stage);
+    return withPrior(s.folds, s.answers, foldRate(h));
+}
+
+double lightCallRate(const Habits& h) {
+    return withPrior(h.weakShownAfterCalls, h.shownAfterCalls, kPriorLightCalls);
+}
+
 void TableHabits::learn(const HandSeen& seen) {
     PerSeat<bool> moved{};
     PerSeat<bool> money{};
     PerSeat<bool> bet{};
     for (const SeenMove& m : seen.moves) {
         Habits& h = seats_[m.seat];
+        StageHabits& s = h.stages[static_cast<std::size_t>(stageOf(seen.variant, m.roundOnView))];
         moved[m.seat] = true;
         switch (m.move) {
         case Move::Bet:
             ++h.bets;
+            ++s.bets;
             money[m.seat] = bet[m.seat] = true;
             break;
         case Move::Check:
             ++h.checks;
+            ++s.checks;
             break;
         case Move::Call:
             ++h.calls;
             ++h.answers;
+            ++s.answers;
             money[m.seat] = true;
             break;
         case Move::Fold:
             ++h.folds;
             ++h.answers;
+            ++s.answers;
+            ++s.folds;
             break;
         }
     }
@@ -74,11 +105,16 @@ void TableHabits::learn(const HandSeen& seen) {
         Habits& h = seats_[seat];
         h.hands += moved[seat] ? 1 : 0;
         h.moneyHands += money[seat] ? 1 : 0;
-        if (bet[seat] && seen.shown[seat].count > 0) {
+        if (seen.shown[seat].count == 0 || !money[seat]) {
+            continue;
+        }
+        const bool weak = showdownScore(shownValue(seen, seat)) < kWeakShowdown;
+        if (bet[seat]) {
             ++h.shownAfterBets;
-            if (showdownScore(shownValue(seen, seat)) < kWeakShowdown) {
-                ++h.weakShownAfterBets;
-            }
+            h.weakShownAfterBets += weak ? 1 : 0;
+        } else {
+            ++h.shownAfterCalls;
+            h.weakShownAfterCalls += weak ? 1 : 0;
         }
     }
 }

@@ -6,7 +6,26 @@
 #include "rules/seat.h"
 #include "rules/seat_view.h"
 
+#include <array>
+#include <cstddef>
+
 namespace trelvane {
+
+// The rounds a seat's habits are told apart by: the first cards alone, the
+// rounds in between, and the last, when every card is out.
+enum class Stage { First, Middle, Last };
+inline constexpr std::size_t kStages = 3;
+
+Stage stageOf(Variant variant, int roundOnView);
+
+// What a seat did in one stage: its chances to bet and what it made of them,
+// the bets it answered and how.
+struct StageHabits {
+    int bets = 0;
+    int checks = 0;
+    int answers = 0; // calls and folds to a bet
+    int folds = 0;
+};
 
 // What one seat has been seen to do this game: counted from its moves and from
 // the cards it showed at a showdown, never from a hidden card.
@@ -18,15 +37,23 @@ struct Habits {
     int calls = 0;
     int answers = 0; // calls and folds to a bet
     int folds = 0;
-    int shownAfterBets = 0;     // showdowns after a bet of its own
-    int weakShownAfterBets = 0; // with little at the end: a bluff
+    std::array<StageHabits, kStages> stages{};
+    int shownAfterBets = 0;      // showdowns after a bet of its own
+    int weakShownAfterBets = 0;  // with little at the end: a bluff
+    int shownAfterCalls = 0;     // showdowns after calls alone
+    int weakShownAfterCalls = 0; // with little at the end: a light call
 };
 
 // How often it bets when it may, folds to a bet, and bluffs, with what a
-// typical player does standing in until it has been seen to play.
+// typical player does standing in until it has been seen to play. By stage,
+// what it does over all stages stands in until it has been seen in that one.
 double betRate(const Habits& habits);
 double foldRate(const Habits& habits);
 double bluffRate(const Habits& habits);
+double betRate(const Habits& habits, Stage stage);
+double foldRate(const Habits& habits, Stage stage);
+// How often it calls down with little: what a showdown after its calls showed.
+double lightCallRate(const Habits& habits);
 
 // The habits of every seat, learned hand by hand within one game.
 class TableHabits {

@@ -5,6 +5,7 @@
 
 #include "rules/round_rules.h"
 #include "strategy/equity.h"
+#include "strategy/play_forward.h"
 #include "strategy/range_reading.h"
 
 #include <algorithm>
@@ -19,6 +20,11 @@ inline constexpr double kCallSoftness = 0.03;
 inline constexpr double kBetSoftness = 0.04;
 inline constexpr double kTypicalFoldRate = 0.35;
 inline constexpr double kTypicalBetRate = 0.3;
+inline constexpr double kTypicalBluffs = 0.1;
+// A hand shown below this score was weak; this many showdowns weigh as much
+// as the typical player standing in for them.
+inline constexpr double kWeakShown = 0.4;
+inline constexpr double kShowdownsTrusted = 4.0;
 // How much looser it calls per share of bets above a typical player's.
 inline constexpr double kCallDown = 0.9;
 inline constexpr double kLoosest = -0.8;
@@ -29,9 +35,19 @@ inline constexpr int kMostBluffed = 2;
 // Acting last in a round, nobody can bet behind: a bet needs a little less.
 inline constexpr double kLastToAct = 0.92;
 
+// A ramp rather than a bell's tail: far enough below the mark the chance is
+// none at all, so a hand that plainly should not bet never does.
 double chanceAbove(double x, double softness) {
-    return 1.0 / (1.0 + std::exp(-x / softness));
+    return std::clamp(0.5 + x / (4 * softness), 0.0, 1.0);
 }
+
+bool onLastRound(const SeatView& v) {
+    return v.roundOnView >= lastCardsRound(v.variant);
+}
+
+// Deals that settle the clear cases on the last round: against every hand the
+// others may hold, it always takes the whole pot, or never any of it.
+inline constexpr int kSureDeals = 160;
 
 int rivalsOf(const SeatView& v) {
     int rivals = 0;
@@ -77,10 +93,102 @@ OpponentChoice ThinkingOpponents::decide(const SeatView& view) {
     if (rivalsOf(view) == 0) {
         return view.answering ? OpponentChoice::Call : OpponentChoice::Check;
     }
-    if (random_.unit() < skill.slips) {
-        return random_.below(2) == 0 ? money : pass;
+    if (skill.forwardDeals > 0) {
+        return forward(view, style, skill);
     }
-    return view.answering ? answer(view, style, skill) : ownTurn(view, style, skill);
+    if (onLastRound(view)) {
+        // At every level the nuts bets and calls, and a hand that cannot win
+        // gives up; only what is left is a matter of judgement.
+        const PerSeat<SeatRange> anyHands = readRanges(view, habits_, 0.0, 0.0);
+        const Equity sure = equityShare(view, anyHands, EquityAsk{kSureDeals, 2.0, 1e9}, random_);
+        if (sure.lowest >= 1) {
+            return money;
+        }
+        if (sure.highest <= 0 && view.answering) {
+            return pass;
+        }
+    }
+    const OpponentChoice choice =
+        view.answering ? answer(view, style, skill) : ownTurn(view, style, skill);
+    return slipped(view, skill, choice);
+}
+
+// A beginner's slips: a call it meant to fold before the end, or a check of
+// a hand it meant to bet.
+OpponentChoice ThinkingOpponents::slipped(const SeatView& v, const Skill& skill,
+                                          OpponentChoice choice) {
+    if (skill.slips <= 0 || random_.unit() >= skill.slips) {
+        return choice;
+    }
+    if (choice == OpponentChoice::Fold && !onLastRound(v)) {
+        return OpponentChoice::Call;
+    }
+    return choice == OpponentChoice::Bet ? OpponentChoice::Check : choice;
+}
+
+// Plays each choice forward against what it learned of every seat, and takes
+// the one worth more, mixing the two where they are close.
+OpponentChoice ThinkingOpponents::forward(const SeatView& v, const Style& style,
+                                          const Skill& skill) {
+    ForwardAsk ask;
+    ask.deals = skill.forwardDeals;
+    for (Seat seat : kAllSeats) {
+        ask.seats[seat] = seat == v.seat ? ownTendency(style) : tendencyOf(seat, skill);
+    }
+    const PerSeat<SeatRange> ranges = readRanges(v, habits_, skill.ranges, skill.learning);
+    const ForwardValues values = playForward(v, ranges, ask, random_);
+    const OpponentChoice pass = v.answering ? OpponentChoice::Fold : OpponentChoice::Check;
+    const OpponentChoice money = v.answering ? OpponentChoice::Call : OpponentChoice::Bet;
+    if (onLastRound(v) && values.lowestShare >= 1) {
+        return money;
+    }
+    // A hand that cannot win at the showdown gives up a bet, though a bet of
+    // its own may still take the pot.
+    if (onLastRound(v) && v.answering && values.highestShare <= 0) {
+        return pass;
+    }
+    const double unit = v.answering ? v.amountToCall : v.betSize;
+    // Which pots a seat plays is told early; later it leans less from the best call.
+    const double callLean = v.roundOnView <= 2 ? style.callLean : style.callLean / 3;
+    const double lean = v.answering ? callLean : style.betLean;
+    const double gain = (values.money - values.pass) / unit + lean;
+    const double chance = std::clamp(0.5 + gain / (2 * skill.closeness), 0.0, 1.0);
+    return random_.unit() < chance ? money : pass;
+}
+
+Tendency ThinkingOpponents::ownTendency(const Style& style) {
+    Tendency t;
+    t.betFrom.fill(style.betFrom);
+    t.callFrom.fill(style.callFrom);
+    return t;
+}
+
+// A seat bets its best hands as often as it has been seen to bet, bluffing as
+// often as its showdowns after bets were weak, and folds its worst hands as
+// often as it has been seen to fold, or fewer when its showdowns after calls
+// were weak.
+Tendency ThinkingOpponents::tendencyOf(Seat seat, const Skill& skill) const {
+    const Habits& h = habits_.of(seat);
+    const double learning = skill.learning;
+    // The share of its calls a seat shows weak when it calls from `from` up.
+    const double light = lightCallRate(h);
+    const double callsFrom = std::clamp((kWeakShown - light) / (1 - light), 0.0, 1.0);
+    const double shownCalls = h.shownAfterCalls / (h.shownAfterCalls + kShowdownsTrusted);
+    Tendency t;
+    for (std::size_t s = 0; s < kStages; ++s) {
+        const auto stage = static_cast<Stage>(s);
+        const double bets = kTypicalBetRate + (betRate(h, stage) - kTypicalBetRate) * learning;
+        const double folds = kTypicalFoldRate + (foldRate(h, stage) - kTypicalFoldRate) * learning;
+        const double bluffs = kTypicalBluffs + (bluffRate(h) - kTypicalBluffs) * learning;
+        t.betFrom[s] = 1.0 - bets * (1 - bluffs);
+        t.bluffsBelow[s] = bets * bluffs;
+        // Only as far as it calls in this stage at all: one that calls light
+        // early may still fold every bet on the last round.
+        const double callsHere = 1 - foldRate(h, stage);
+        t.callFrom[s] =
+            folds + (std::min(folds, callsFrom) - folds) * shownCalls * callsHere * learning;
+    }
+    return t;
 }
 
 // Calls when its equity pays for the call at the pot's odds, in its own style;
@@ -97,7 +205,8 @@ OpponentChoice ThinkingOpponents::answer(const SeatView& v, const Style& style,
     const double ahead = kPerStreetAhead * cardsToCome * std::max(0.0, 1.0 - 2.0 * wild);
     const double needed = odds * (1.0 + margin + ahead);
     const double e = equity(v, skill, needed);
-    if (random_.unit() < chanceAbove(e - needed, kCallSoftness) || random_.unit() < style.sticky) {
+    const bool sticky = !onLastRound(v) && random_.unit() < style.sticky;
+    if (random_.unit() < chanceAbove(e - needed, kCallSoftness) || sticky) {
         return OpponentChoice::Call;
     }
     return OpponentChoice::Fold;
@@ -116,7 +225,8 @@ OpponentChoice ThinkingOpponents::ownTurn(const SeatView& v, const Style& style,
     const double pivot = std::min(0.95, fair * edge * (lastToAct(v) ? kLastToAct : 1.0));
     const double e = equity(v, skill, pivot);
     double chance = chanceAbove(e - pivot, kBetSoftness);
-    if (rivals <= kMostBluffed && e < fair) {
+    // A beginner never dares a bluff at the end.
+    if (rivals <= kMostBluffed && e < fair && !onLastRound(v)) {
         chance = std::max(chance, style.bluff * pressure / kTypicalFoldRate);
     }
     return random_.unit() < chance ? OpponentChoice::Bet : OpponentChoice::Check;

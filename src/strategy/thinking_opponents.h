@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ports/decider.h"
+#include "strategy/play_forward.h"
 #include "strategy/styles.h"
 #include "strategy/table_habits.h"
 #include "strategy/thinking_random.h"
@@ -15,7 +16,8 @@ namespace trelvane {
 
 // The five thinking opponents: each decides from its seat's view alone, in the
 // style of its seat and with the skill of the AI level, against the hands the
-// others' moves suggest, and learns every seat's habits over a game.
+// others' moves suggest, and learns every seat's habits over a game. The
+// higher levels play each choice forward to the end of the hand.
 class ThinkingOpponents final : public Decider {
 public:
     void seed(std::uint64_t seed) override { random_.seed(seed); }
@@ -24,6 +26,10 @@ public:
     void handOver(const HandSeen& seen) override { habits_.learn(seen); }
 
 private:
+    OpponentChoice forward(const SeatView& view, const Style& style, const Skill& skill);
+    OpponentChoice slipped(const SeatView& view, const Skill& skill, OpponentChoice choice);
+    static Tendency ownTendency(const Style& style);
+    Tendency tendencyOf(Seat seat, const Skill& skill) const;
     OpponentChoice answer(const SeatView& view, const Style& style, const Skill& skill);
     OpponentChoice ownTurn(const SeatView& view, const Style& style, const Skill& skill);
     double equity(const SeatView& view, const Skill& skill, double pivot);

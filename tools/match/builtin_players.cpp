@@ -3,6 +3,7 @@
 
 #include "builtin_players.h"
 
+#include "population/population.h"
 #include "strategy/equity.h"
 #include "strategy/thinking_random.h"
 
@@ -92,7 +93,7 @@ std::unique_ptr<MatchPlayer> makeBuiltinPlayer(std::string_view name, std::uint6
     if (name == "odds") {
         return std::make_unique<OddsPlayer>(seed);
     }
-    return nullptr;
+    return makePopulationPlayer(name, seed);
 }
 
 } // namespace trelvane::match

@@ -15,7 +15,8 @@ inline constexpr std::string_view kBuiltinPlayers[] = {"caller", "random", "rais
 
 // `caller` checks or calls; `random` takes any legal action; `raiser` bets or
 // raises whenever it may, else calls; `odds` calls or bets by its equity
-// against random hands and the pot odds. Null for another name.
+// against random hands and the pot odds; the names of kPopulation are the
+// kinds of human player of population/. Null for another name.
 std::unique_ptr<MatchPlayer> makeBuiltinPlayer(std::string_view name, std::uint64_t seed);
 
 } // namespace trelvane::match

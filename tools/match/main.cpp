@@ -9,6 +9,7 @@
 #include "command_player.h"
 #include "match_json.h"
 #include "match_options.h"
+#include "population/population.h"
 
 #include <cstdio>
 #include <fstream>
@@ -34,8 +35,15 @@ YourSeat playerFor(const CommandLine& line) {
         const std::string name = line.player.substr(kBuiltin.size());
         auto player = makeBuiltinPlayer(name, line.match.seed);
         if (!player) {
-            throw MatchError("there is no built-in player \"" + name +
-                             "\"; there are caller, random, raiser and odds");
+            std::string names;
+            for (std::string_view known : kBuiltinPlayers) {
+                names += std::string(known) + ", ";
+            }
+            for (std::string_view known : kPopulation) {
+                names += std::string(known) + ", ";
+            }
+            names.resize(names.size() - 2);
+            throw MatchError("there is no built-in player \"" + name + "\"; there are " + names);
         }
         return {std::move(player), nullptr};
     }

@@ -55,9 +55,9 @@ constexpr Signature kSignatures[] = {
     {"classic stud", Variant::SevenCardStud, OpponentKind::Classic, 50, "random",
      "-620 27 201 95 174 123 0f07062bbbaef71f"},
     {"thinking hold'em", Variant::TexasHoldem, OpponentKind::Thinking, 20, "odds",
-     "-473 -260 291 570 -83 -48 2d9b04a24596463c"},
+     "-649 148 145 645 -161 -130 063cdf713449d625"},
     {"thinking stud", Variant::SevenCardStud, OpponentKind::Thinking, 70, "random",
-     "-699 274 80 20 190 135 a330303f4d7af4cf"},
+     "-691 169 34 184 30 274 d93fb10b42eab3f9"},
 };
 
 TEST(Signature, EachKindOfOpponentPlaysAsItsSignatureSays) {

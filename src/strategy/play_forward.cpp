@@ -1,0 +1,216 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "strategy/play_forward.h"
+
+#include "rules/round_rules.h"
+#include "strategy/deal_sampler.h"
+#include "strategy/hand_strength.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace trelvane {
+
+namespace {
+
+// Before the last cards nobody knows how its hand will end: a seat acts on
+// its final score blurred by this much for each round still to come.
+inline constexpr double kBlurPerRound = 0.14;
+
+// One deal played out from the decision on.
+class Rollout {
+public:
+    Rollout(const SeatView& v, const ForwardAsk& ask, const SampledDeal& deal,
+            const PerSeat<double>& blur)
+        : v_(v), ask_(ask), deal_(deal), blur_(blur), last_(lastCardsRound(v.variant)) {
+        for (Seat seat : kAllSeats) {
+            in_[seat] = seat == v.seat || deal.contender[seat];
+            score_[seat] = showdownScore(deal.value[seat]);
+        }
+        pot_ = v.pot;
+        round_ = v.roundOnView;
+    }
+
+    // Its own turn in the round on view, with a bet or a check.
+    double ownTurn(bool bets) {
+        const int round = v_.roundOnView;
+        if (bets) {
+            bet(v_.seat, opponentBet(round));
+        }
+        run(round, next(v_.seat));
+        return showdownAfter(round);
+    }
+
+    // An answer to the bet open, with a call (a fold is worth nothing more).
+    double call(Seat bettor) {
+        const int round = v_.roundOnView;
+        put(v_.seat, v_.amountToCall);
+        answer(bettor, v_.amountToCall, next(v_.seat));
+        if (bettor == Seat::You) {
+            return showdownAfter(round);
+        }
+        run(round, next(bettor));
+        return showdownAfter(round);
+    }
+
+    double shareAtShowdown() const { return share(); }
+
+private:
+    static Seat next(Seat seat) { return static_cast<Seat>(indexOf(seat) + 1); }
+
+    Stage stage(int round) const { return stageOf(v_.variant, round); }
+
+    int opponentBet(int round) const {
+        return opponentBetSize(v_.variant, round, v_.smallBet, v_.bigBet);
+    }
+    // Your Raise counts in the round it moves to.
+    int humanBet(int round) const {
+        return humanBetSize(v_.variant, round + 1, v_.smallBet, v_.bigBet);
+    }
+
+    void put(Seat seat, int amount) {
+        pot_ += amount;
+        if (seat == v_.seat) {
+            mine_ += amount;
+        }
+    }
+
+    bool putsIn(Seat seat, bool facing, int round) const {
+        const auto s = static_cast<std::size_t>(stage(round));
+        const double blurred = score_[seat] + blur_[seat] * kBlurPerRound * (last_ - round);
+        const Tendency& t = ask_.seats[seat];
+        if (facing) {
+            return blurred >= t.callFrom[s];
+        }
+        return blurred >= t.betFrom[s] || blurred < t.bluffsBelow[s];
+    }
+
+    void fold(Seat seat) {
+        in_[seat] = false;
+        // Your fold ends the betting: the showdown follows among the rest.
+        over_ = over_ || seat == Seat::You || seatsIn() <= 1;
+    }
+
+    int seatsIn() const { return static_cast<int>(std::count(in_.begin(), in_.end(), true)); }
+
+    void bet(Seat bettor, int amount) {
+        put(bettor, amount);
+        answer(bettor, amount, Seat::Freak);
+    }
+
+    // The opponents from `from` on answer, then you.
+    void answer(Seat bettor, int amount, Seat from) {
+        for (Seat seat : kOpponents) {
+            if (seat < from || seat == bettor || !in_[seat] || over_) {
+                continue;
+            }
+            putsIn(seat, true, round_) ? put(seat, amount) : fold(seat);
+        }
+        if (bettor != Seat::You && in_[Seat::You] && !over_) {
+            putsIn(Seat::You, true, round_) ? put(Seat::You, amount) : fold(Seat::You);
+        }
+    }
+
+    // The opponents' own turns from `from` on, then your Check or Raise.
+    void run(int round, Seat from) {
+        round_ = round;
+        for (Seat seat : kOpponents) {
+            if (seat >= from && in_[seat] && !over_ && putsIn(seat, false, round)) {
+                bet(seat, opponentBet(round));
+            }
+        }
+        if (in_[Seat::You] && !over_ && putsIn(Seat::You, false, round)) {
+            bet(Seat::You, humanBet(round));
+        }
+    }
+
+    double showdownAfter(int round) {
+        for (int r = round + 1; r <= last_ && !over_; ++r) {
+            run(r, Seat::Freak);
+        }
+        return in_[v_.seat] ? share() * pot_ - mine_ : -mine_;
+    }
+
+    double share() const {
+        if (!in_[v_.seat]) {
+            return 0;
+        }
+        const int mine = deal_.value[v_.seat];
+        int tied = 0;
+        for (Seat seat : kAllSeats) {
+            if (!in_[seat]) {
+                continue;
+            }
+            if (deal_.value[seat] > mine) {
+                return 0;
+            }
+            tied += deal_.value[seat] == mine;
+        }
+        return 1.0 / tied;
+    }
+
+    const SeatView& v_;
+    const ForwardAsk& ask_;
+    const SampledDeal& deal_;
+    const PerSeat<double>& blur_; // from -1 to 1, each seat's own for this deal
+    // The round that shows the last cards.
+    int last_;
+    PerSeat<bool> in_{};
+    PerSeat<double> score_{};
+    int pot_ = 0;
+    int mine_ = 0;
+    int round_ = 1;
+    bool over_ = false;
+};
+
+Seat bettorOf(const SeatView& v) {
+    const auto bet = std::find_if(v.moves.rbegin(), v.moves.rend(),
+                                  [](const SeenMove& m) { return m.move == Move::Bet; });
+    return bet == v.moves.rend() ? Seat::You : bet->seat;
+}
+
+} // namespace
+
+ForwardValues playForward(const SeatView& view, const PerSeat<SeatRange>& ranges,
+                          const ForwardAsk& ask, ThinkingRandom& random) {
+    // Whether the seats still to answer stay in is the rollout's to play.
+    PerSeat<SeatRange> held = ranges;
+    for (SeatRange& range : held) {
+        range.stays = 1;
+        range.ifStays = 0;
+    }
+    DealSampler sampler(view, held);
+    SampledDeal deal;
+    PerSeat<double> blur{};
+    ForwardValues values;
+    double weights = 0;
+    const Seat bettor = bettorOf(view);
+    for (int d = 0; d < ask.deals; ++d) {
+        sampler.deal(random, false, deal);
+        for (double& b : blur) {
+            b = 2 * random.unit() - 1;
+        }
+        if (view.answering) {
+            Rollout calling(view, ask, deal, blur);
+            values.money += deal.weight * calling.call(bettor);
+        } else {
+            Rollout betting(view, ask, deal, blur);
+            Rollout checking(view, ask, deal, blur);
+            values.money += deal.weight * betting.ownTurn(true);
+            values.pass += deal.weight * checking.ownTurn(false);
+        }
+        const double showdown = Rollout(view, ask, deal, blur).shareAtShowdown();
+        values.lowestShare = std::min(values.lowestShare, showdown);
+        values.highestShare = std::max(values.highestShare, showdown);
+        weights += deal.weight;
+    }
+    if (weights > 0) {
+        values.money /= weights;
+        values.pass /= weights;
+    }
+    values.deals = ask.deals;
+    return values;
+}
+
+} // namespace trelvane

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "rules/seat_view.h"
+#include "strategy/range_reading.h"
+#include "strategy/table_habits.h"
+#include "strategy/thinking_random.h"
+
+#include <array>
+
+namespace trelvane {
+
+// How a seat is expected to play the rest of the hand: with the hands that
+// beat this share of all hands it puts money in, by stage. For the seat that
+// plays forward, its own policy on the later rounds.
+struct Tendency {
+    std::array<double, kStages> betFrom{};     // on its own turn: bets from this score up
+    std::array<double, kStages> callFrom{};    // facing a bet: calls from this score up
+    std::array<double, kStages> bluffsBelow{}; // and bets with the worst hands below this
+};
+
+struct ForwardAsk {
+    int deals = 300; // deals of the unseen cards played out
+    PerSeat<Tendency> seats{};
+};
+
+// What each choice open to the seat is worth, in chips from now to the end of
+// the hand, averaged over the deals: passing (a check, or a fold, worth 0) and
+// putting money in (a bet or a call).
+struct ForwardValues {
+    double pass = 0;
+    double money = 0;
+    int deals = 0;
+    // The least and the most of the pot its hand took at a showdown in any
+    // deal, against every hand the others may hold.
+    double lowestShare = 1;
+    double highestShare = 0;
+};
+
+// Plays the rest of the hand out over many deals: the unseen cards dealt as
+// the others' moves suggest, each seat acting as its tendency says, the
+// showdown valued as the table values it (equal values share).
+ForwardValues playForward(const SeatView& view, const PerSeat<SeatRange>& ranges,
+                          const ForwardAsk& ask, ThinkingRandom& random);
+
+} // namespace trelvane

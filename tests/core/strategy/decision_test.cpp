@@ -1,0 +1,329 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "card_text.h"
+#include "odds/odds_engine.h"
+#include "rules/ai_levels.h"
+#include "strategy/equity.h"
+#include "strategy/thinking_opponents.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace trelvane {
+namespace {
+
+using namespace trelvane::testing;
+
+// How many fresh minds answer each situation: a right answer must come every
+// time, not on average.
+inline constexpr int kTries = 40;
+
+CardList listOf(const std::string& text) {
+    CardList list;
+    for (const Card& c : cards(text)) {
+        list.add(c);
+    }
+    return list;
+}
+
+// A hand heads-up against you on the last round (or earlier, for `round`):
+// the other four opponents folded in the second round.
+struct Heads {
+    Variant variant = Variant::TexasHoldem;
+    std::string own;    // hold'em: two cards; stud: the seat's cards in the order dealt
+    std::string board;  // hold'em
+    std::string yourUp; // stud: your up cards
+    int pot = 40;
+    bool youBet = false; // you bet the round: the seat answers
+    int round = 0;       // the round on view, 0 for the last
+};
+
+int lastRoundOf(Variant variant) {
+    return variant == Variant::TexasHoldem ? 4 : 5;
+}
+
+SeatView viewOf(const Heads& h, Seat seat, int aiLevel) {
+    SeatView v;
+    v.seat = seat;
+    v.variant = h.variant;
+    v.roundOnView = h.round > 0 ? h.round : lastRoundOf(h.variant);
+    v.bettingRound = v.roundOnView + (h.youBet ? 1 : 0);
+    v.ante = 1;
+    v.smallBet = 2;
+    v.bigBet = 4;
+    v.betSize = v.roundOnView >= 3 ? 4 : 2;
+    v.pot = h.pot;
+    v.aiLevel = aiLevel;
+    v.answering = h.youBet;
+    v.amountToCall = h.youBet ? 4 : 0;
+    v.cash.fill(300);
+    v.dealtIn.fill(true);
+    v.own = listOf(h.own);
+    v.board = listOf(h.board);
+    for (Seat other : kOpponents) {
+        if (other != seat) {
+            v.folded[other] = true;
+            v.moves.push_back(SeenMove{other, Move::Fold, 0, 2});
+        }
+    }
+    if (h.variant == Variant::SevenCardStud) {
+        v.up[Seat::You] = listOf(h.yourUp);
+        CardList up;
+        for (int slot = 2; slot < std::min(6, v.own.count); ++slot) {
+            up.add(v.own.cards[static_cast<std::size_t>(slot)]);
+        }
+        v.up[seat] = up;
+    }
+    if (h.youBet) {
+        v.moves.push_back(SeenMove{Seat::You, Move::Bet, 4, v.roundOnView});
+    }
+    return v;
+}
+
+// What a seat did with its money in one of your hands.
+HandSeen handWhereYou(Variant variant, Seat bettor, Move yourAnswer) {
+    HandSeen seen;
+    seen.variant = variant;
+    seen.bigBet = 4;
+    for (int round = 2; round <= lastRoundOf(variant); ++round) {
+        seen.moves.push_back(SeenMove{bettor, Move::Bet, 4, round});
+        seen.moves.push_back(
+            SeenMove{Seat::You, yourAnswer, yourAnswer == Move::Call ? 4 : 0, round});
+        if (yourAnswer == Move::Fold) {
+            break;
+        }
+    }
+    return seen;
+}
+
+// Your own bets: `bets` of every round you could bet, the rest checks.
+HandSeen handWhereYouBet(Variant variant, bool bets) {
+    HandSeen seen;
+    seen.variant = variant;
+    seen.bigBet = 4;
+    for (int round = 1; round <= lastRoundOf(variant); ++round) {
+        seen.moves.push_back(SeenMove{Seat::You, bets ? Move::Bet : Move::Check, 4, round});
+        seen.moves.push_back(SeenMove{Seat::Freak, Move::Call, 4, round});
+    }
+    return seen;
+}
+
+struct Counts {
+    int check = 0;
+    int bet = 0;
+    int call = 0;
+    int fold = 0;
+};
+
+Counts decisions(const Heads& h, Seat seat, int aiLevel, const std::vector<HandSeen>& before) {
+    Counts counts;
+    for (int t = 0; t < kTries; ++t) {
+        ThinkingOpponents mind;
+        mind.seed(1000 + static_cast<std::uint64_t>(t));
+        mind.newGame();
+        for (const HandSeen& seen : before) {
+            mind.handOver(seen);
+        }
+        switch (mind.decide(viewOf(h, seat, aiLevel))) {
+        case OpponentChoice::Check:
+            ++counts.check;
+            break;
+        case OpponentChoice::Bet:
+            ++counts.bet;
+            break;
+        case OpponentChoice::Call:
+            ++counts.call;
+            break;
+        case OpponentChoice::Fold:
+            ++counts.fold;
+            break;
+        }
+    }
+    return counts;
+}
+
+enum class Right { Bets, Calls, Folds, Checks, NeverFolds };
+
+struct Case {
+    const char* what;
+    Heads heads;
+    Right right;
+    bool againstACaller = false; // you called every bet of 30 hands before
+};
+
+bool holds(Right right, const Counts& c) {
+    switch (right) {
+    case Right::Bets:
+        return c.bet == kTries;
+    case Right::Calls:
+        return c.call == kTries;
+    case Right::Folds:
+        return c.fold == kTries;
+    case Right::Checks:
+        return c.check == kTries;
+    case Right::NeverFolds:
+        return c.fold == 0;
+    }
+    return false;
+}
+
+// Quads of Aces with no three cards of a suit or run on the board: nothing
+// ties it, nothing beats it.
+const Heads kHoldemNuts{Variant::TexasHoldem, "As Ah", "Ad Ac 7h 2c 9d", "", 40, false, 0};
+// In stud the same four Aces, your up cards nothing to fear.
+const Heads kStudNuts{
+    Variant::SevenCardStud, "As Ah Ad Ac 7h 2c 9d", "", "Kc 5d 8s 3h", 40, false, 0};
+// Your four Kings showing beat whatever its seven cards make.
+const Heads kStudBeaten{
+    Variant::SevenCardStud, "2s 3h 5d 7c 9h Jd 8s", "", "Ks Kh Kd Kc", 40, true, 0};
+// Nothing at all on the last round: its best is the board's King high.
+const Heads kHoldemNothing{Variant::TexasHoldem, "3h 4d", "2c 7d 9h Js Kc", "", 40, false, 0};
+// Your pair of Nines showing beats its Queen high.
+const Heads kStudNothing{
+    Variant::SevenCardStud, "2s 3h 5d 7c Qh Jd 8s", "", "9s 9h 4c 2d", 40, false, 0};
+// Top pair facing one bet into a big pot: the call needs under 4 %.
+const Heads kHoldemTopPair{Variant::TexasHoldem, "Ah Qd", "Ac 7d 2s 9h 4c", "", 100, true, 0};
+const Heads kStudAces{
+    Variant::SevenCardStud, "Ah Ad 5c 9s Jh 3d 8c", "", "Kd 7s 4h 2c", 100, true, 0};
+
+Heads answering(Heads h) {
+    h.youBet = true;
+    return h;
+}
+
+Heads onTheFlop(Heads h, const std::string& board) {
+    h.board = board;
+    h.round = 2;
+    return h;
+}
+
+const std::vector<Case>& cases() {
+    static const std::vector<Case> all = {
+        {"hold'em: the nuts on the last round bets", kHoldemNuts, Right::Bets},
+        {"hold'em: the nuts on the last round calls", answering(kHoldemNuts), Right::Calls},
+        {"stud: the nuts on the last round bets", kStudNuts, Right::Bets},
+        {"stud: the nuts on the last round calls", answering(kStudNuts), Right::Calls},
+        {"stud: a hand that cannot win folds to a last-round bet", kStudBeaten, Right::Folds},
+        {"hold'em: a free check with nothing is never folded",
+         onTheFlop(kHoldemNothing, "2c 7d 9h"), Right::NeverFolds},
+        {"stud: a free check with nothing is never folded", kStudNothing, Right::NeverFolds},
+        {"hold'em: no last-round bluff against a caller", kHoldemNothing, Right::Checks, true},
+        {"stud: no last-round bluff against a caller", kStudNothing, Right::Checks, true},
+        {"hold'em: top pair far ahead of the pot's odds calls", kHoldemTopPair, Right::Calls},
+        {"stud: Aces far ahead of the pot's odds call", kStudAces, Right::Calls},
+    };
+    return all;
+}
+
+// Each situation has one right answer at every AI level, for every style.
+TEST(ThinkingDecisions, ClearSituationsGetTheRightAnswer) {
+    std::vector<HandSeen> caller;
+    for (int hand = 0; hand < 30; ++hand) {
+        caller.push_back(handWhereYou(Variant::TexasHoldem, Seat::Freak, Move::Call));
+        caller.push_back(handWhereYou(Variant::SevenCardStud, Seat::Freak, Move::Call));
+    }
+    for (const Case& c : cases()) {
+        for (const int level : kAiLevels) {
+            for (Seat seat : kOpponents) {
+                const Counts n = decisions(c.heads, seat, level,
+                                           c.againstACaller ? caller : std::vector<HandSeen>{});
+                EXPECT_TRUE(holds(c.right, n))
+                    << c.what << ", level " << level << ", seat " << static_cast<int>(seat)
+                    << ": check " << n.check << " bet " << n.bet << " call " << n.call << " fold "
+                    << n.fold;
+            }
+        }
+    }
+}
+
+// What it learned of you changes its play the way the seat's habits call for:
+// it bluffs a player who folds to bets more than one who calls them, and calls
+// a player who bets everything lighter than one who seldom bets.
+TEST(ThinkingDecisions, PunishWhatTheyLearn) {
+    for (Variant variant : {Variant::TexasHoldem, Variant::SevenCardStud}) {
+        SCOPED_TRACE(variant == Variant::TexasHoldem ? "hold'em" : "stud");
+        std::vector<HandSeen> folder;
+        std::vector<HandSeen> caller;
+        std::vector<HandSeen> maniac;
+        std::vector<HandSeen> rock;
+        for (int hand = 0; hand < 30; ++hand) {
+            folder.push_back(handWhereYou(variant, Seat::Freak, Move::Fold));
+            caller.push_back(handWhereYou(variant, Seat::Freak, Move::Call));
+            maniac.push_back(handWhereYouBet(variant, true));
+            rock.push_back(handWhereYouBet(variant, hand % 10 == 0));
+        }
+        const bool holdem = variant == Variant::TexasHoldem;
+        const Heads nothing = holdem ? kHoldemNothing : kStudNothing;
+        // A middle pair facing a last-round bet that doubles the pot.
+        const Heads middling =
+            holdem ? Heads{variant, "9c 8d", "Kh 9s 4d 2c 6h", "", 4, true, 0}
+                   : Heads{variant, "9c 9d 4c Kh 2s 6d Jh", "", "Qs 7h 3c 5d", 4, true, 0};
+        const Seat seat = Seat::Champ;
+        const int genius = 20;
+        EXPECT_GT(decisions(nothing, seat, genius, folder).bet,
+                  decisions(nothing, seat, genius, caller).bet);
+        EXPECT_GT(decisions(middling, seat, genius, maniac).call,
+                  decisions(middling, seat, genius, rock).call);
+    }
+}
+
+// Against hands dealt at random, the opponents' share of the pot is the odds
+// engine's equity, within the error of both.
+TEST(ThinkingDecisions, EquityAgainstRandomHandsIsTheOddsEnginesFigure) {
+    struct Question {
+        Variant variant;
+        std::string own;
+        std::string board;
+        std::vector<std::string> up; // stud: each rival's up cards
+        int rivals;
+    };
+    const std::vector<Question> questions = {
+        {Variant::TexasHoldem, "Ah Ad", "", {}, 1},
+        {Variant::TexasHoldem, "7c 8c", "9c 10d 2h", {}, 3},
+        {Variant::TexasHoldem, "Kh Qs", "Kd 5c 5h 9s", {}, 2},
+        {Variant::TexasHoldem, "2c 3d", "Jh Qh Kh 4s 9c", {}, 4},
+        {Variant::SevenCardStud, "Ah Kd Qs Qc", "", {"9h 9c", "2s Jd"}, 2},
+        {Variant::SevenCardStud, "5h 6h 7h 8h 2c Kd", "", {"As Ac 3d 10s"}, 1},
+    };
+    for (const Question& q : questions) {
+        SCOPED_TRACE(q.own + " / " + q.board);
+        OddsQuestion ask;
+        ask.variant = q.variant;
+        ask.own = cards(q.own);
+        ask.board = cards(q.board);
+        SeatView v;
+        v.seat = Seat::Freak;
+        v.variant = q.variant;
+        v.own = listOf(q.own);
+        v.board = listOf(q.board);
+        v.dealtIn.fill(true);
+        v.cash.fill(300);
+        PerSeat<SeatRange> ranges{};
+        for (int r = 0; r < q.rivals; ++r) {
+            const Seat rival = kOpponents[static_cast<std::size_t>(r + 1)];
+            ranges[rival].contender = true;
+            const std::string up =
+                r < static_cast<int>(q.up.size()) ? q.up[static_cast<std::size_t>(r)] : "";
+            ask.opponents.push_back(cards(up));
+            v.up[rival] = listOf(up);
+        }
+        OddsOptions options;
+        options.threads = 1;
+        const OddsFigures engine = computeOdds(ask, options);
+        ASSERT_EQ(engine.error, OddsError::None);
+        ThinkingRandom random(7);
+        // Asked to decide at the engine's own figure, it samples until it is
+        // sure which side of it it stands, or to the end.
+        const Equity mine = equityShare(v, ranges, EquityAsk{40000, engine.equity, 1e9}, random);
+        const double error = 0.5 / std::sqrt(static_cast<double>(mine.deals));
+        EXPECT_NEAR(mine.share, engine.equity, 4 * (error + engine.equityError));
+        EXPECT_GT(mine.deals, 1000);
+    }
+}
+
+} // namespace
+} // namespace trelvane
