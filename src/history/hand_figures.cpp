@@ -54,15 +54,7 @@ PerSeat<SeatPlay> playOf(const HandRecord& hand) {
 
 void countOwnPlay(const PerSeat<SeatPlay>& play, HandFigures& figures) {
     for (Seat seat : kOpponents) {
-        OpponentFigures& o = figures.opponents[seat];
-        const SeatPlay& p = play[seat];
-        o.dealtIn = p.dealtIn;
-        o.putMoneyIn = p.putMoneyIn;
-        o.raisedFirstRound = p.raisedFirstRound;
-        o.betsAndRaises = p.betsAndRaises;
-        o.calls = p.calls;
-        o.wentToShowdown = p.wentToShowdown;
-        o.wonAtShowdown = p.wonAtShowdown;
+        static_cast<SeatPlay&>(figures.opponents[seat]) = play[seat];
     }
 }
 

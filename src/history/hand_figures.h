@@ -13,7 +13,9 @@
 namespace trelvane {
 
 // What one hand counts for in the player's statistics against one opponent.
-struct OpponentFigures {
+// Its own part (SeatPlay) is how the opponent itself played the hand,
+// whoever it played against.
+struct OpponentFigures : SeatPlay {
     bool played = false;          // both were dealt in
     bool facedYourBet = false;    // had to answer a bet or raise of the human's
     bool foldedToYourBet = false; // and folded to it
@@ -21,14 +23,6 @@ struct OpponentFigures {
     bool youWon = false;          // of that showdown: the human alone was paid
     bool itWon = false;           // the opponent alone was paid
     bool split = false;           // both were paid
-    // How the opponent itself played the hand, whoever it played against.
-    bool dealtIn = false;
-    bool putMoneyIn = false;       // a bet, raise or call: more than the ante
-    bool raisedFirstRound = false; // a bet or raise in its first round to bet
-    int betsAndRaises = 0;
-    int calls = 0;
-    bool wentToShowdown = false; // showed its cards at the showdown
-    bool wonAtShowdown = false;  // and was paid there, a share of a split pot too
 
     bool operator==(const OpponentFigures&) const = default;
 };

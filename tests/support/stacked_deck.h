@@ -51,4 +51,21 @@ inline std::vector<int> thenDraws(std::vector<int> shuffle, const std::vector<in
     return shuffle;
 }
 
+// What a classic opponent does on its turn (checks or bets) or when it answers
+// a bet (calls or folds), as the draws make it: the draw of 0 fires no
+// decision, the draw of 99 any that has a chance at all; an answer also draws
+// for its look at the human's cards.
+enum Decision { Checks, Bets, Calls, Folds };
+
+inline std::vector<int> drawsFor(std::initializer_list<Decision> decisions) {
+    std::vector<int> draws;
+    for (Decision d : decisions) {
+        draws.push_back(d == Bets || d == Folds ? 99 : 0);
+        if (d == Calls || d == Folds) {
+            draws.push_back(0);
+        }
+    }
+    return draws;
+}
+
 } // namespace trelvane::testing

@@ -18,21 +18,6 @@ namespace {
 
 using namespace trelvane::testing;
 
-// The draw of 0 fires no decision, the draw of 99 any that has a chance; an
-// answer to a bet also draws for its look at the human's cards.
-enum Decision { Checks, Calls, Folds };
-
-std::vector<int> drawsFor(std::initializer_list<Decision> decisions) {
-    std::vector<int> draws;
-    for (Decision d : decisions) {
-        draws.push_back(d == Folds ? 99 : 0);
-        if (d != Checks) {
-            draws.push_back(0);
-        }
-    }
-    return draws;
-}
-
 struct SpokenTable : ::testing::Test, GameOnFakes {
     HandHistory history{[] { return DateTime{2026, 12, 22, 14, 3, 11}; }};
 

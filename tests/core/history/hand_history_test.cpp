@@ -15,22 +15,6 @@ namespace {
 
 using namespace trelvane::testing;
 
-// What an opponent does on its turn (checks or bets) or when it answers a bet
-// (calls or folds). The draw of 0 fires no decision, the draw of 99 any that
-// has a chance at all; an answer also draws for its look at the human's cards.
-enum Decision { Checks, Bets, Calls, Folds };
-
-std::vector<int> drawsFor(std::initializer_list<Decision> decisions) {
-    std::vector<int> draws;
-    for (Decision d : decisions) {
-        draws.push_back(d == Bets || d == Folds ? 99 : 0);
-        if (d == Calls || d == Folds) {
-            draws.push_back(0);
-        }
-    }
-    return draws;
-}
-
 // A game with a history, its clock stopped at one moment.
 struct RecordedTable : GameOnFakes {
     HandHistory history{[] { return DateTime{2026, 12, 22, 14, 3, 11}; }};

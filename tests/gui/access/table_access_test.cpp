@@ -28,22 +28,6 @@ using namespace trelvane::testing;
 
 namespace {
 
-// The draws that make every opponent's decision come out as told: 0 fires
-// none (a check, or a call), 99 any that has a chance (a fold); an answer to
-// a bet draws once more for its look at the human's cards.
-enum Decision { Checks, Calls, Folds };
-
-std::vector<int> drawsFor(std::initializer_list<Decision> decisions) {
-    std::vector<int> draws;
-    for (Decision d : decisions) {
-        draws.push_back(d == Folds ? 99 : 0);
-        if (d != Checks) {
-            draws.push_back(0);
-        }
-    }
-    return draws;
-}
-
 std::vector<int> dealing(const Deck& deck, std::initializer_list<Decision> decisions) {
     return thenDraws(shuffleDrawsTurning(freshDeck(), deck), drawsFor(decisions));
 }
