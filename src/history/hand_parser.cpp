@@ -12,6 +12,8 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <span>
 #include <string>
@@ -145,6 +147,37 @@ int valueOfName(std::string_view name) {
     return it == kValues.end() ? -1 : it->second;
 }
 
+// Sums of amounts are taken wide, so that a file's outsized amounts are
+// refused rather than wrapped round.
+constexpr bool fitsAnInt(std::int64_t sum) {
+    return sum >= std::numeric_limits<int>::min() && sum <= std::numeric_limits<int>::max();
+}
+
+// What a seat put in, the ante included, without the risk of wrapping round.
+std::int64_t putInWide(const HandRecord& hand, Seat seat) {
+    std::int64_t total = hand.dealtIn[seat] ? hand.ante : 0;
+    for (const Street& street : hand.streets) {
+        for (const RecordedAction& action : street.actions) {
+            total += action.seat == seat ? action.amount : 0;
+        }
+    }
+    return total;
+}
+
+// A card may be on the table only once.
+bool cardsDiffer(std::span<const Card> cards, std::span<const Card> more = {}) {
+    std::vector<Card> all(cards.begin(), cards.end());
+    all.insert(all.end(), more.begin(), more.end());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        for (std::size_t j = i + 1; j < all.size(); ++j) {
+            if (all[i].suit == all[j].suit && all[i].rank == all[j].rank) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 class Parser {
 public:
     explicit Parser(std::string_view text) : rest_(text) {}
@@ -189,7 +222,8 @@ private:
         hand_.variant = static_cast<Variant>(variant - kVariantNames.begin());
         if (!take(line, " (") || !takeMoney(line, hand_.smallBet) || !take(line, "/") ||
             !takeMoney(line, hand_.bigBet) || !take(line, ", ante ") ||
-            !takeMoney(line, hand_.ante)) {
+            !takeMoney(line, hand_.ante) || hand_.smallBet < 0 || hand_.bigBet < 0 ||
+            hand_.ante < 0) {
             return false;
         }
         if (take(line, ", AI level ")) {
@@ -345,13 +379,17 @@ private:
             action.kind = ActionKind::Raise;
             int to = 0;
             if (!takeMoney(line, action.amount) || !take(line, " to ") || !takeMoney(line, to) ||
-                !line.empty() || to != streetTotal_[seat] + action.amount) {
+                !line.empty() || to != std::int64_t{streetTotal_[seat]} + action.amount) {
                 return false;
             }
         } else {
             return false;
         }
-        streetTotal_[seat] += action.amount;
+        const std::int64_t total = std::int64_t{streetTotal_[seat]} + action.amount;
+        if (action.amount < 0 || !fitsAnInt(total)) {
+            return false;
+        }
+        streetTotal_[seat] = static_cast<int>(total);
         action.total = streetTotal_[seat];
         hand_.streets.back().actions.push_back(action);
         return true;
@@ -360,7 +398,8 @@ private:
     // "[Kc Qd] (One pair Kings)", or the cards alone when the hand has no name.
     bool shownLine(Seat seat, std::string_view line) {
         ShownHand shown{seat, {}, 0};
-        if (!takeCards(line, shown.cards)) {
+        if (!takeCards(line, shown.cards) || !cardsDiffer(shown.cards, board_) ||
+            !differsFromShown(shown.cards)) {
             return false;
         }
         if (take(line, " (")) {
@@ -379,6 +418,13 @@ private:
         hand_.shown.push_back(std::move(shown));
         showdown_ = true;
         return true;
+    }
+
+    // No card of a shown hand is in another one shown before it.
+    bool differsFromShown(const std::vector<Card>& cards) const {
+        return std::all_of(hand_.shown.begin(), hand_.shown.end(), [&](const ShownHand& other) {
+            return cardsDiffer(cards, other.cards);
+        });
     }
 
     // A hand without a name is valued from its cards and the board.
@@ -412,7 +458,7 @@ private:
                 return false;
             }
         } else if (take(line, " | Lost to the split ")) {
-            if (!takeMoney(line, hand_.lost) || !line.empty()) {
+            if (!takeMoney(line, hand_.lost) || hand_.lost < 0 || !line.empty()) {
                 return false;
             }
         } else if (!line.empty()) {
@@ -430,11 +476,17 @@ private:
     // What was collected and lost is the pot, and the pot is what went in;
     // an abandoned hand's pot is what was in it when it was dropped.
     bool addsUp() const {
-        int paid = hand_.lost;
-        int in = 0;
+        std::int64_t paid = hand_.lost;
+        std::int64_t in = 0;
         for (Seat seat : kAllSeats) {
+            if (hand_.collected[seat] < 0) {
+                return false;
+            }
             paid += hand_.collected[seat];
-            in += putIn(hand_, seat);
+            in += putInWide(hand_, seat);
+        }
+        if (!fitsAnInt(paid)) {
+            return false;
         }
         return in == hand_.pot && (hand_.ending == HandEnding::Abandoned || paid == hand_.pot ||
                                    (paid == 0 && hand_.ending == HandEnding::Showdown));
