@@ -422,9 +422,8 @@ private:
 
     // No card of a shown hand is in another one shown before it.
     bool differsFromShown(const std::vector<Card>& cards) const {
-        return std::all_of(hand_.shown.begin(), hand_.shown.end(), [&](const ShownHand& other) {
-            return cardsDiffer(cards, other.cards);
-        });
+        return std::all_of(hand_.shown.begin(), hand_.shown.end(),
+                           [&](const ShownHand& other) { return cardsDiffer(cards, other.cards); });
     }
 
     // A hand without a name is valued from its cards and the board.

@@ -103,10 +103,10 @@ TEST(DayFiles, TheHandsOfADayFileAreSplitAtEachHeader) {
 // given lines of play and the summary's pot.
 std::string handOfAntes(const std::string& ante, int dealtIn, const std::string& play,
                         const std::string& pot) {
-    static constexpr std::array<const char*, 6> kNames = {"You",   "Freak", "Geek",
+    static constexpr std::array<const char*, 6> kNames = {"You",    "Freak", "Geek",
                                                           "Master", "Champ", "Pinhead"};
-    std::string text = "Trelvane Hand #5: Hold'em Limit ($2/$4, ante $" + ante +
-                       ") - 2026/12/22 14:03:11\n";
+    std::string text =
+        "Trelvane Hand #5: Hold'em Limit ($2/$4, ante $" + ante + ") - 2026/12/22 14:03:11\n";
     for (int seat = 0; seat < 6; ++seat) {
         text += "Seat " + std::to_string(seat + 1) + ": " + kNames[seat] + " ($300 in chips)" +
                 (seat < dealtIn ? "" : " is out") + "\n";
@@ -128,8 +128,7 @@ TEST(DayFiles, AmountsBeyondTheRangeOfAnIntAreRefused) {
     } cases[] = {
         {"a sound hand", handOfAntes("1", 6, "You: checks\n", "$6"), true},
         {"the largest ante, its sum wrapped to the pot",
-         handOfAntes("2147483647", 6, "You: checks\nYou collected -$6 from pot\n", "-$6"),
-         false},
+         handOfAntes("2147483647", 6, "You: checks\nYou collected -$6 from pot\n", "-$6"), false},
         {"four antes of 2^30, their sum wrapped to nothing",
          handOfAntes("1073741824", 4, "You: checks\n", "$0"), false},
         {"a raise past the range",
