@@ -124,7 +124,8 @@ bool takeDate(std::string_view& text, DateTime& t) {
                       takeNumber(text, t.hour) && take(text, ":") && takeNumber(text, t.minute) &&
                       take(text, ":") && takeNumber(text, t.second);
     if (!read || t.year < 1970 || t.year > 9999 || t.month < 1 || t.month > 12 || t.day < 1 ||
-        t.day > daysIn(t.year, t.month) || t.hour > 23 || t.minute > 59 || t.second > 59) {
+        t.day > daysIn(t.year, t.month) || t.hour < 0 || t.hour > 23 || t.minute < 0 ||
+        t.minute > 59 || t.second < 0 || t.second > 59) {
         return false;
     }
     t.utcOffset = localUtcOffset(t);

@@ -168,7 +168,8 @@ TEST(DayFiles, AShownHandWithACardSeenTwiceIsRefused) {
 
 TEST(DayFiles, ImpossibleDatesAreRefused) {
     const std::string text = handText(someHands()[0]);
-    for (const char* date : {"2026/02/29", "2026/13/01", "2026/12/22 24:00:00", "2026/12/32"}) {
+    for (const char* date : {"2026/02/29", "2026/13/01", "2026/12/22 24:00:00", "2026/12/32",
+                             "2026/12/22 07:-5:26", "2026/12/22 -7:05:26"}) {
         std::string changed = text;
         const std::string_view d(date);
         changed.replace(changed.find("2026/12/22"), d.size(), d);
