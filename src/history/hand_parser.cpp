@@ -95,17 +95,17 @@ bool takeCards(std::string_view& text, std::vector<Card>& cards) {
     return take(text, "]");
 }
 
-// The last group of cards in a line such as "[Ks 9d 5c] [3h]": the new ones.
-bool takeLastCards(std::string_view& text, std::vector<Card>& cards) {
-    if (!takeCards(text, cards)) {
-        return false;
-    }
-    while (take(text, " ")) {
-        if (!takeCards(text, cards)) {
+// The cards in a line such as "[Ks 9d 5c] [3h]": those shown so far, which
+// must be `before`, then the new ones.
+bool takeNewCards(std::string_view& text, const std::vector<Card>& before,
+                  std::vector<Card>& cards) {
+    if (!before.empty()) {
+        std::vector<Card> earlier;
+        if (!takeCards(text, earlier) || earlier != before || !take(text, " ")) {
             return false;
         }
     }
-    return true;
+    return takeCards(text, cards);
 }
 
 constexpr bool leapYear(int year) {
@@ -331,14 +331,20 @@ private:
         const bool holdem = hand_.variant == Variant::TexasHoldem;
         const auto names = holdem ? std::span<const std::string_view>(kHoldemStreets)
                                   : std::span<const std::string_view>(kStudStreets);
+        // The streets come in their order, each once, and none after the showdown.
+        const int last = hand_.streets.empty() ? 0 : hand_.streets.back().round;
         for (std::size_t round = 1; round < names.size(); ++round) {
             std::string_view rest = line;
             if (take(rest, names[round]) && take(rest, " ***")) {
+                if (showdown_ || static_cast<int>(round) <= last) {
+                    return false;
+                }
                 Street& street = hand_.streets.emplace_back();
                 street.round = static_cast<int>(round);
                 streetTotal_ = {};
                 if (holdem && round > 1) {
-                    if (!take(rest, " ") || !takeLastCards(rest, street.board)) {
+                    if (!take(rest, " ") || !takeNewCards(rest, board_, street.board) ||
+                        !cardsDiffer(board_, street.board)) {
                         return false;
                     }
                     board_.insert(board_.end(), street.board.begin(), street.board.end());
@@ -351,14 +357,19 @@ private:
 
     bool dealtLine(std::string_view line) {
         Seat seat{};
-        if (hand_.streets.empty() || !takeSeat(line, seat) || !take(line, " ")) {
+        if (hand_.streets.empty() || showdown_ || !takeSeat(line, seat) || !take(line, " ")) {
             return false;
         }
-        return takeLastCards(line, hand_.streets.back().dealt[seat]) && line.empty();
+        std::vector<Card>& dealt = hand_.streets.back().dealt[seat];
+        if (!dealt.empty() || !takeNewCards(line, held_[seat], dealt) || !line.empty()) {
+            return false;
+        }
+        held_[seat].insert(held_[seat].end(), dealt.begin(), dealt.end());
+        return true;
     }
 
     bool actionLine(Seat seat, std::string_view line) {
-        if (hand_.streets.empty()) {
+        if (hand_.streets.empty() || showdown_) {
             return false;
         }
         RecordedAction action{seat, ActionKind::Check, 0, 0};
@@ -495,6 +506,7 @@ private:
     std::string_view rest_;
     HandRecord hand_;
     std::vector<Card> board_;
+    PerSeat<std::vector<Card>> held_{}; // each seat's cards dealt so far
     PerSeat<int> streetTotal_{};
     bool abandoned_ = false;
     bool showdown_ = false;

@@ -166,6 +166,30 @@ TEST(DayFiles, AShownHandWithACardSeenTwiceIsRefused) {
     }
 }
 
+// Two hands run together, or a street out of its place, are no hand the game
+// wrote: the streets come in order, each board and seat repeating the cards
+// shown so far, and nothing is played after the showdown.
+TEST(DayFiles, StreetsOutOfTheirOrderAreRefused) {
+    const std::string flop = "You: checks\n*** FLOP *** [Kc 7c Td]\nYou: checks\n";
+    const struct {
+        const char* play;
+        bool readable;
+    } cases[] = {
+        {"*** TURN *** [Kc 7c Td] [2c]\nYou: checks\n", true},
+        {"*** FLOP *** [Kc 7c Td]\nYou: checks\n", false},
+        {"*** TURN *** [Kc 7c 9d] [2c]\nYou: checks\n", false},
+        {"*** TURN *** [2c]\nYou: checks\n", false},
+        {"*** TURN *** [Kc 7c Td] [Kc]\nYou: checks\n", false},
+        {"*** SHOW DOWN ***\nYou: shows [3d Jh]\nYou: checks\n", false},
+        {"*** SHOW DOWN ***\nYou: shows [3d Jh]\n*** TURN *** [Kc 7c Td] [2c]\n", false},
+        {"Dealt to You [3d Jh]\n", false},
+    };
+    for (const auto& c : cases) {
+        const std::string text = handOfAntes("1", 6, flop + c.play, "$6");
+        EXPECT_EQ(parseHandText(text).has_value(), c.readable) << c.play;
+    }
+}
+
 TEST(DayFiles, ImpossibleDatesAreRefused) {
     const std::string text = handText(someHands()[0]);
     for (const char* date : {"2026/02/29", "2026/13/01", "2026/12/22 24:00:00", "2026/12/32",
