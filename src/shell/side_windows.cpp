@@ -60,6 +60,10 @@ void SideWindows::showHistory() {
         if (!handFiles_.failure().isEmpty()) {
             historyWindow_->showWriteFailure(handFiles_.failure());
         }
+        QObject::connect(&handDatabase_, &HandDatabase::statusChanged, historyWindow_, [this] {
+            historyWindow_->showDatabaseState(handDatabase_.historyLine());
+        });
+        historyWindow_->showDatabaseState(handDatabase_.historyLine());
     }
     historyWindow_->show();
     historyWindow_->raise();

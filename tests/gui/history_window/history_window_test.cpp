@@ -24,8 +24,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 
 using namespace trelvane;
 
@@ -139,6 +141,78 @@ private slots:
         QCOMPARE(history()->text(), textOfTheRun());
         QVERIFY(history()->text().contains("*** SUMMARY ***\nTotal pot $"));
         QVERIFY(statistics->text().startsWith("Hands dealt 1 | won "));
+    }
+
+    // Like a terminal: while the view is at the end it follows the play; once
+    // scrolled back it stays where it was put. Its width stays as it opened.
+    void itFollowsThePlayWhileItsViewIsAtTheEnd() {
+        start();
+        playToTheEnd();
+        pressH();
+        QVERIFY(QTest::qWaitForWindowExposed(history()));
+        const int width = history()->width();
+        auto* hands = history()->findChild<QPlainTextEdit*>(QStringLiteral("hands"));
+        QScrollBar* bar = hands->verticalScrollBar();
+        for (int hand = 2; hand <= 4; ++hand) {
+            QTest::mouseClick(button("btnnew"), Qt::LeftButton);
+            playToTheEnd();
+            QCoreApplication::processEvents();
+            QVERIFY(bar->maximum() > 0);
+            QCOMPARE(bar->value(), bar->maximum());
+            QCOMPARE(history()->width(), width);
+        }
+        const QString newest = QStringLiteral("Trelvane Hand #4: ");
+        QVERIFY(hands->cursorForPosition(QPoint(4, hands->viewport()->height() / 2))
+                    .block()
+                    .position() > hands->toPlainText().indexOf(newest));
+
+        bar->setValue(bar->maximum() / 3);
+        const int scrolled = bar->value();
+        QTest::mouseClick(button("btnnew"), Qt::LeftButton);
+        playToTheEnd();
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->value(), scrolled);
+        QVERIFY(bar->maximum() > scrolled);
+        QCOMPARE(history()->width(), width);
+
+        // Back at the end, it follows again.
+        bar->setValue(bar->maximum());
+        QTest::mouseClick(button("btnnew"), Qt::LeftButton);
+        playToTheEnd();
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->value(), bar->maximum());
+    }
+
+    // The hand database that cannot take a hand is behind, says so with the
+    // reason, and says when it has caught up; the day files have every hand.
+    void itSaysWhenTheDatabaseIsBehindAndWhenItCaughtUp() {
+        const QString database = folders_.data().filePath(QStringLiteral("trelvane/hands.sqlite"));
+        QVERIFY(QDir().mkpath(database)); // a folder where the file should be
+        start();
+        pressH();
+        auto* state = history()->findChild<QLabel*>(QStringLiteral("databaseState"));
+        QVERIFY(state->isHidden());
+        playToTheEnd();
+        QVERIFY(state->isVisible());
+        QVERIFY2(state->text().startsWith("The hand database is behind by 1 hand, kept for it "
+                                          "until it can take them: The hand database " +
+                                          database + " cannot be used: "),
+                 qPrintable(state->text()));
+        QTest::mouseClick(button("btnnew"), Qt::LeftButton);
+        playToTheEnd();
+        QVERIFY(state->text().startsWith("The hand database is behind by 2 hands"));
+
+        QVERIFY(QDir(database).removeRecursively());
+        QTest::mouseClick(button("btnnew"), Qt::LeftButton);
+        playToTheEnd();
+        QCOMPARE(state->text(),
+                 QStringLiteral("The hand database has caught up: 2 hands that waited are stored"));
+        QCOMPARE(window().handDatabase().problem(), QString());
+        QTest::mouseClick(button("btnnew"), Qt::LeftButton);
+        playToTheEnd();
+        QVERIFY(state->isHidden());
+        QCOMPARE(readAll(window().handFiles().fileFor(window().history().hands().front())),
+                 textOfTheRun());
     }
 
     void theTextReachesAssistiveTechnology() {
