@@ -302,8 +302,10 @@ private:
         if (take(line, "Dealt to ")) {
             return dealtLine(line);
         }
-        if (line == "Hand abandoned: a new game was started") {
+        if (line == "Hand abandoned: a new game was started" ||
+            line == "Hand abandoned: the game was quit") {
             abandoned_ = true;
+            hand_.abandonedAtQuit = line.ends_with("quit");
             return true;
         }
         Seat seat{};

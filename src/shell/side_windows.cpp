@@ -49,6 +49,13 @@ void SideWindows::afterStartUp() {
     });
 }
 
+void SideWindows::endOfRun() {
+    if (oddsWindow_) {
+        oddsWindow_->rememberAtTheEnd();
+    }
+    history_.quit();
+}
+
 // It only reads the history, and follows the play until the end of the run,
 // open or closed.
 void SideWindows::showHistory() {

@@ -9,6 +9,7 @@
 #include "shell/settings/ini_settings_store.h"
 #include "shell/tform1.h"
 #include "side_window_run.h"
+#include "store/database.h"
 
 #include <memory>
 #include <string>
@@ -18,8 +19,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -213,6 +216,33 @@ private slots:
         QVERIFY(state->isHidden());
         QCOMPARE(readAll(window().handFiles().fileFor(window().history().hands().front())),
                  textOfTheRun());
+    }
+
+    // Ctrl+Q in the middle of a hand keeps the hand, abandoned, in the day
+    // file and the database, as a new game would; holdem.ini stays as it was.
+    void quittingInTheMiddleOfAHandKeepsItAsAbandoned() {
+        start();
+        QTest::mouseClick(button("btnstay"), Qt::LeftButton);
+        QVERIFY(!button("btnnew")->isEnabled()); // still in play
+        const QString settingsPath =
+            folders_.config().filePath(QStringLiteral("trelvane/holdem.ini"));
+        const QString settings = readAll(settingsPath);
+        const QDateTime written = QFileInfo(settingsPath).lastModified();
+        QTest::qWait(20); // so that a write would show in the file's time
+
+        QTest::keyClick(&window(), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!window().isVisible());
+        const HandRecord& hand = window().history().hands().front();
+        QCOMPARE(hand.ending, HandEnding::Abandoned);
+        const QString dayFile = readAll(window().handFiles().fileFor(hand));
+        QCOMPARE(dayFile, textOfTheRun());
+        QVERIFY(dayFile.contains("\nHand abandoned: the game was quit\n*** SUMMARY ***\n"));
+        Database stored(window().handDatabase().path().toStdString(), Database::Mode::ReadOnly);
+        Statement abandoned(stored, "SELECT count(*) FROM hands WHERE ending = 'abandoned'");
+        QVERIFY(abandoned.step());
+        QCOMPARE(abandoned.integer(0), std::int64_t{1});
+        QCOMPARE(readAll(settingsPath), settings);
+        QCOMPARE(QFileInfo(settingsPath).lastModified(), written);
     }
 
     void theTextReachesAssistiveTechnology() {
