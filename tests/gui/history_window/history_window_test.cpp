@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -153,7 +154,15 @@ private slots:
         playToTheEnd();
         pressH();
         QVERIFY(QTest::qWaitForWindowExposed(history()));
+        // As narrow as it goes, so that a longer line of figures would widen it.
+        history()->resize(history()->minimumSizeHint().width(), history()->height());
+        QCoreApplication::processEvents();
         const int width = history()->width();
+        // Figures in a larger hand are as a longer line of them would be.
+        auto* figures = history()->findChild<QLabel*>(QStringLiteral("statistics"));
+        QFont larger = figures->font();
+        larger.setPointSizeF(larger.pointSizeF() * 3);
+        figures->setFont(larger);
         auto* hands = history()->findChild<QPlainTextEdit*>(QStringLiteral("hands"));
         QScrollBar* bar = hands->verticalScrollBar();
         for (int hand = 2; hand <= 4; ++hand) {
