@@ -227,6 +227,26 @@ private slots:
                  textOfTheRun());
     }
 
+    // A database the game will not write is off, and the window says why.
+    void itSaysWhyTheDatabaseIsOff() {
+        QVERIFY(QDir().mkpath(folders_.data().filePath(QStringLiteral("trelvane"))));
+        QFile damaged(folders_.data().filePath(QStringLiteral("trelvane/hands.sqlite")));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(8192, 'x'));
+        damaged.close();
+        start();
+        playToTheEnd();
+        pressH();
+        auto* state = history()->findChild<QLabel*>(QStringLiteral("databaseState"));
+        QVERIFY(state->isVisible());
+        QVERIFY2(state->text().startsWith("The hand database is off, the day files keep every "
+                                          "hand: The hand database is damaged: "),
+                 qPrintable(state->text()));
+        QTest::mouseClick(button("btnnew"), Qt::LeftButton);
+        playToTheEnd();
+        QVERIFY(state->text().startsWith("The hand database is off"));
+    }
+
     // Ctrl+Q in the middle of a hand keeps the hand, abandoned, in the day
     // file and the database, as a new game would; holdem.ini stays as it was.
     void quittingInTheMiddleOfAHandKeepsItAsAbandoned() {
