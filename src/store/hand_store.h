@@ -61,7 +61,8 @@ public:
     bool needsReadIn();
     void markReadIn();
 
-    // Stores the hand, after any that a lock kept back. False when it could not.
+    // Stores the hand, after any that a passing fault kept back. False when it
+    // could not: the hand then waits too, unless the file is never written.
     bool store(const HandRecord& hand, std::string_view text);
     // Stores the hands in one transaction; one already there is left out.
     // The number stored, or -1 when none could be.

@@ -23,7 +23,8 @@ namespace trelvane {
 // at the same moment. The first time there is no database it reads in the day
 // files already on disk, on a thread of its own. Whatever goes wrong with the
 // database, play and the day files go on; the trouble is one line for the
-// Statistics window.
+// Statistics window, and for the History window whether the database has
+// every hand.
 class HandDatabase final : public QObject, public HistoryListener {
     Q_OBJECT
 
