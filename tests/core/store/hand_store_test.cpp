@@ -257,7 +257,8 @@ TEST(HandStoreFaults, HandsBeyondThoseKeptBackAreReadInFromTheDayFiles) {
     // The day file holds every hand, as the game wrote them.
     std::string dayFile;
     for (std::size_t i = 0; i <= full + 6; ++i) {
-        dayFile += (i > 0 ? "\n" : "") + handText(hands[i]);
+        dayFile += i > 0 ? "\n" : "";
+        dayFile += handText(hands[i]);
     }
     writeFile((days / "2026-12-22.txt").string(), dayFile);
     ASSERT_TRUE(store.needsReadIn());
