@@ -44,8 +44,8 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The hand database loads SQLite when it first opens (src/store/sqlite_on_demand.cpp),
-# so the package's own libraries do not name it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "kdegames-card-data-kf5, libsqlite3-0 (>= 3.22)")
+# The card faces; and the SQLite that stores a hand and returns its totals' row
+# in one statement (RETURNING came with 3.35).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "kdegames-card-data-kf5, libsqlite3-0 (>= 3.35)")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -75,15 +75,24 @@ HandRecord* HandHistory::inPlay() {
 }
 
 void HandHistory::newGame() {
+    abandonInPlay(false);
+    nextIsFirstOfGame_ = true;
+}
+
+void HandHistory::quit() {
+    abandonInPlay(true);
+}
+
+void HandHistory::abandonInPlay(bool atQuit) {
     if (HandRecord* hand = inPlay()) {
         int pot = 0;
         for (Seat seat : kAllSeats) {
             pot += putIn(*hand, seat);
         }
         hand->pot = pot; // dropped with the hand
+        hand->abandonedAtQuit = atQuit;
         end(*hand, HandEnding::Abandoned);
     }
-    nextIsFirstOfGame_ = true;
 }
 
 void HandHistory::handDealt(const HandDealt& dealt, const FaceUpCards& onView) {

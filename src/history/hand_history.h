@@ -39,6 +39,8 @@ public:
     void removeListener(HistoryListener* listener);
 
     void newGame() override;
+    // The program ends: a hand still in play is abandoned, as a new game would.
+    void quit();
     void handDealt(const HandDealt& hand, const FaceUpCards& onView) override;
     void roundOpened(int bettingRound, const FaceUpCards& onView) override;
     void moved(const SeatMove& move) override;
@@ -48,6 +50,7 @@ public:
 
 private:
     HandRecord* inPlay();
+    void abandonInPlay(bool atQuit);
     void openStreet(HandRecord& hand, int round);
     void addNewCards(HandRecord& hand, int round, const FaceUpCards& onView);
     void addNewBoardCards(HandRecord& hand, const FaceUpCards& onView);

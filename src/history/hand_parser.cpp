@@ -12,6 +12,8 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <span>
 #include <string>
@@ -93,17 +95,17 @@ bool takeCards(std::string_view& text, std::vector<Card>& cards) {
     return take(text, "]");
 }
 
-// The last group of cards in a line such as "[Ks 9d 5c] [3h]": the new ones.
-bool takeLastCards(std::string_view& text, std::vector<Card>& cards) {
-    if (!takeCards(text, cards)) {
-        return false;
-    }
-    while (take(text, " ")) {
-        if (!takeCards(text, cards)) {
+// The cards in a line such as "[Ks 9d 5c] [3h]": those shown so far, which
+// must be `before`, then the new ones.
+bool takeNewCards(std::string_view& text, const std::vector<Card>& before,
+                  std::vector<Card>& cards) {
+    if (!before.empty()) {
+        std::vector<Card> earlier;
+        if (!takeCards(text, earlier) || earlier != before || !take(text, " ")) {
             return false;
         }
     }
-    return true;
+    return takeCards(text, cards);
 }
 
 constexpr bool leapYear(int year) {
@@ -122,7 +124,8 @@ bool takeDate(std::string_view& text, DateTime& t) {
                       takeNumber(text, t.hour) && take(text, ":") && takeNumber(text, t.minute) &&
                       take(text, ":") && takeNumber(text, t.second);
     if (!read || t.year < 1970 || t.year > 9999 || t.month < 1 || t.month > 12 || t.day < 1 ||
-        t.day > daysIn(t.year, t.month) || t.hour > 23 || t.minute > 59 || t.second > 59) {
+        t.day > daysIn(t.year, t.month) || t.hour < 0 || t.hour > 23 || t.minute < 0 ||
+        t.minute > 59 || t.second < 0 || t.second > 59) {
         return false;
     }
     t.utcOffset = localUtcOffset(t);
@@ -143,6 +146,37 @@ int valueOfName(std::string_view name) {
     }();
     const auto it = kValues.find(name);
     return it == kValues.end() ? -1 : it->second;
+}
+
+// Sums of amounts are taken wide, so that a file's outsized amounts are
+// refused rather than wrapped round.
+constexpr bool fitsAnInt(std::int64_t sum) {
+    return sum >= std::numeric_limits<int>::min() && sum <= std::numeric_limits<int>::max();
+}
+
+// What a seat put in, the ante included, without the risk of wrapping round.
+std::int64_t putInWide(const HandRecord& hand, Seat seat) {
+    std::int64_t total = hand.dealtIn[seat] ? hand.ante : 0;
+    for (const Street& street : hand.streets) {
+        for (const RecordedAction& action : street.actions) {
+            total += action.seat == seat ? action.amount : 0;
+        }
+    }
+    return total;
+}
+
+// A card may be on the table only once.
+bool cardsDiffer(std::span<const Card> cards, std::span<const Card> more = {}) {
+    std::vector<Card> all(cards.begin(), cards.end());
+    all.insert(all.end(), more.begin(), more.end());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        for (std::size_t j = i + 1; j < all.size(); ++j) {
+            if (all[i].suit == all[j].suit && all[i].rank == all[j].rank) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 class Parser {
@@ -189,7 +223,8 @@ private:
         hand_.variant = static_cast<Variant>(variant - kVariantNames.begin());
         if (!take(line, " (") || !takeMoney(line, hand_.smallBet) || !take(line, "/") ||
             !takeMoney(line, hand_.bigBet) || !take(line, ", ante ") ||
-            !takeMoney(line, hand_.ante)) {
+            !takeMoney(line, hand_.ante) || hand_.smallBet < 0 || hand_.bigBet < 0 ||
+            hand_.ante < 0) {
             return false;
         }
         if (take(line, ", AI level ")) {
@@ -267,8 +302,10 @@ private:
         if (take(line, "Dealt to ")) {
             return dealtLine(line);
         }
-        if (line == "Hand abandoned: a new game was started") {
+        if (line == "Hand abandoned: a new game was started" ||
+            line == "Hand abandoned: the game was quit") {
             abandoned_ = true;
+            hand_.abandonedAtQuit = line.ends_with("quit");
             return true;
         }
         Seat seat{};
@@ -296,14 +333,20 @@ private:
         const bool holdem = hand_.variant == Variant::TexasHoldem;
         const auto names = holdem ? std::span<const std::string_view>(kHoldemStreets)
                                   : std::span<const std::string_view>(kStudStreets);
+        // The streets come in their order, each once, and none after the showdown.
+        const int last = hand_.streets.empty() ? 0 : hand_.streets.back().round;
         for (std::size_t round = 1; round < names.size(); ++round) {
             std::string_view rest = line;
             if (take(rest, names[round]) && take(rest, " ***")) {
+                if (showdown_ || static_cast<int>(round) <= last) {
+                    return false;
+                }
                 Street& street = hand_.streets.emplace_back();
                 street.round = static_cast<int>(round);
                 streetTotal_ = {};
                 if (holdem && round > 1) {
-                    if (!take(rest, " ") || !takeLastCards(rest, street.board)) {
+                    if (!take(rest, " ") || !takeNewCards(rest, board_, street.board) ||
+                        !cardsDiffer(board_, street.board)) {
                         return false;
                     }
                     board_.insert(board_.end(), street.board.begin(), street.board.end());
@@ -316,14 +359,19 @@ private:
 
     bool dealtLine(std::string_view line) {
         Seat seat{};
-        if (hand_.streets.empty() || !takeSeat(line, seat) || !take(line, " ")) {
+        if (hand_.streets.empty() || showdown_ || !takeSeat(line, seat) || !take(line, " ")) {
             return false;
         }
-        return takeLastCards(line, hand_.streets.back().dealt[seat]) && line.empty();
+        std::vector<Card>& dealt = hand_.streets.back().dealt[seat];
+        if (!dealt.empty() || !takeNewCards(line, held_[seat], dealt) || !line.empty()) {
+            return false;
+        }
+        held_[seat].insert(held_[seat].end(), dealt.begin(), dealt.end());
+        return true;
     }
 
     bool actionLine(Seat seat, std::string_view line) {
-        if (hand_.streets.empty()) {
+        if (hand_.streets.empty() || showdown_) {
             return false;
         }
         RecordedAction action{seat, ActionKind::Check, 0, 0};
@@ -345,13 +393,17 @@ private:
             action.kind = ActionKind::Raise;
             int to = 0;
             if (!takeMoney(line, action.amount) || !take(line, " to ") || !takeMoney(line, to) ||
-                !line.empty() || to != streetTotal_[seat] + action.amount) {
+                !line.empty() || to != std::int64_t{streetTotal_[seat]} + action.amount) {
                 return false;
             }
         } else {
             return false;
         }
-        streetTotal_[seat] += action.amount;
+        const std::int64_t total = std::int64_t{streetTotal_[seat]} + action.amount;
+        if (action.amount < 0 || !fitsAnInt(total)) {
+            return false;
+        }
+        streetTotal_[seat] = static_cast<int>(total);
         action.total = streetTotal_[seat];
         hand_.streets.back().actions.push_back(action);
         return true;
@@ -360,7 +412,8 @@ private:
     // "[Kc Qd] (One pair Kings)", or the cards alone when the hand has no name.
     bool shownLine(Seat seat, std::string_view line) {
         ShownHand shown{seat, {}, 0};
-        if (!takeCards(line, shown.cards)) {
+        if (!takeCards(line, shown.cards) || !cardsDiffer(shown.cards, board_) ||
+            !differsFromShown(shown.cards)) {
             return false;
         }
         if (take(line, " (")) {
@@ -379,6 +432,12 @@ private:
         hand_.shown.push_back(std::move(shown));
         showdown_ = true;
         return true;
+    }
+
+    // No card of a shown hand is in another one shown before it.
+    bool differsFromShown(const std::vector<Card>& cards) const {
+        return std::all_of(hand_.shown.begin(), hand_.shown.end(),
+                           [&](const ShownHand& other) { return cardsDiffer(cards, other.cards); });
     }
 
     // A hand without a name is valued from its cards and the board.
@@ -412,7 +471,7 @@ private:
                 return false;
             }
         } else if (take(line, " | Lost to the split ")) {
-            if (!takeMoney(line, hand_.lost) || !line.empty()) {
+            if (!takeMoney(line, hand_.lost) || hand_.lost < 0 || !line.empty()) {
                 return false;
             }
         } else if (!line.empty()) {
@@ -430,11 +489,17 @@ private:
     // What was collected and lost is the pot, and the pot is what went in;
     // an abandoned hand's pot is what was in it when it was dropped.
     bool addsUp() const {
-        int paid = hand_.lost;
-        int in = 0;
+        std::int64_t paid = hand_.lost;
+        std::int64_t in = 0;
         for (Seat seat : kAllSeats) {
+            if (hand_.collected[seat] < 0) {
+                return false;
+            }
             paid += hand_.collected[seat];
-            in += putIn(hand_, seat);
+            in += putInWide(hand_, seat);
+        }
+        if (!fitsAnInt(paid)) {
+            return false;
         }
         return in == hand_.pot && (hand_.ending == HandEnding::Abandoned || paid == hand_.pot ||
                                    (paid == 0 && hand_.ending == HandEnding::Showdown));
@@ -443,6 +508,7 @@ private:
     std::string_view rest_;
     HandRecord hand_;
     std::vector<Card> board_;
+    PerSeat<std::vector<Card>> held_{}; // each seat's cards dealt so far
     PerSeat<int> streetTotal_{};
     bool abandoned_ = false;
     bool showdown_ = false;

@@ -75,6 +75,7 @@ struct HandRecord {
     PerSeat<bool> dealtIn{};   // paid the ante
     std::vector<Street> streets;
     HandEnding ending = HandEnding::InPlay;
+    bool abandonedAtQuit = false; // the program ended in the middle of it, not a new game
     std::vector<ShownHand> shown; // in the order the table names them
     PerSeat<int> collected{};
     int pot = 0;

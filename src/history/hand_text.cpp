@@ -176,7 +176,8 @@ private:
             collectedLines();
             break;
         case HandEnding::Abandoned:
-            line("Hand abandoned: a new game was started");
+            line(hand_.abandonedAtQuit ? "Hand abandoned: the game was quit"
+                                       : "Hand abandoned: a new game was started");
             break;
         }
         summary();

@@ -49,6 +49,13 @@ void SideWindows::afterStartUp() {
     });
 }
 
+void SideWindows::endOfRun() {
+    if (oddsWindow_) {
+        oddsWindow_->rememberAtTheEnd();
+    }
+    history_.quit();
+}
+
 // It only reads the history, and follows the play until the end of the run,
 // open or closed.
 void SideWindows::showHistory() {
@@ -60,6 +67,10 @@ void SideWindows::showHistory() {
         if (!handFiles_.failure().isEmpty()) {
             historyWindow_->showWriteFailure(handFiles_.failure());
         }
+        QObject::connect(&handDatabase_, &HandDatabase::statusChanged, historyWindow_, [this] {
+            historyWindow_->showDatabaseState(handDatabase_.historyLine());
+        });
+        historyWindow_->showDatabaseState(handDatabase_.historyLine());
     }
     historyWindow_->show();
     historyWindow_->raise();

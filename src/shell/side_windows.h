@@ -37,6 +37,9 @@ public:
     // moment later, and the Odds window comes back if it was open when the game
     // last ended.
     void afterStartUp();
+    // The program ends: the hand in play is abandoned, and the windows beside
+    // the table are remembered as they stand, not as closed.
+    void endOfRun();
 
     // Each opens its window, or brings it to the front.
     void showHistory();

@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCloseEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -151,6 +152,13 @@ TForm1::TForm1(SettingsStore& settings, SoundPlayer& sounds, RandomSource& rando
 }
 
 TForm1::~TForm1() = default;
+
+// Quitting in the middle of a hand keeps it as abandoned, in the day file and
+// the database, as a new game would; nothing of the settings file changes.
+void TForm1::closeEvent(QCloseEvent* event) {
+    sideWindows_.endOfRun();
+    QMainWindow::closeEvent(event);
+}
 
 void TForm1::buildTable() {
     table_ = new TableCanvas(this);

@@ -82,6 +82,10 @@ public slots:
     // Opens the statistics over every stored hand, or brings them to the front.
     void showStatistics();
 
+protected:
+    // The program ends with its main window.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildTable();
     void buildMenu();

@@ -6,6 +6,7 @@
 #include "store/hand_store.h"
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,12 +29,19 @@ bool holdsDayFiles(const std::string& folder);
 
 // Reads every day file of `folder` (2026-12-20.txt, oldest first) into the
 // store, a few hundred hands to a transaction; a hand already stored is left
-// out, one that cannot be read back is named and skipped. No file is changed.
+// out, one that cannot be read back is named and skipped. A file is read hand
+// by hand, never whole: a line or a hand longer than any the game writes is
+// named and skipped, and a file that holds no hand at all is named. No file is
+// changed.
 // Stops between files when `stop` is set. Once every file has been read the
 // store remembers it, so that the files are read in only once.
 class DayFileReader {
 public:
     using Report = std::function<void(const ReadInProgress&)>;
+
+    // Far beyond any line or hand the game writes.
+    static constexpr std::size_t kLongestLine = 4096;
+    static constexpr std::size_t kLongestHand = 256 * 1024;
 
     DayFileReader(std::string folder, HandStore& store, const std::atomic<bool>& stop,
                   Report report);
@@ -41,7 +49,18 @@ public:
     ReadInProgress run();
 
 private:
+    // A hand as its lines are read: its text, and whether it kept within the bounds.
+    struct HandSoFar {
+        std::string text;
+        bool started = false;
+        bool fits = true;
+        int number = 0;
+    };
+
     void readFile(const std::string& path, const std::string& name);
+    void addLine(HandSoFar& hand, const std::string& line, bool whole, bool ended);
+    void finishHand(HandSoFar& hand, const std::string& name);
+    void nameUnreadable(int number, const std::string& name);
     void flush();
 
     std::string folder_;

@@ -11,6 +11,7 @@
 #include "store/net_curve.h"
 #include "store/schema.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -102,7 +103,8 @@ struct HandStore::Statements {
     NetCurve curve;
 };
 
-HandStore::HandStore(std::string path) : path_(std::move(path)) {
+HandStore::HandStore(std::string path, std::size_t mostWaiting)
+    : path_(std::move(path)), mostWaiting_(std::max<std::size_t>(mostWaiting, 1)) {
     open();
 }
 
@@ -255,34 +257,73 @@ void HandStore::markReadIn() {
     }
 }
 
+bool HandStore::retries() const {
+    return fault_ == DatabaseFault::None || fault_ == DatabaseFault::Locked ||
+           fault_ == DatabaseFault::Other;
+}
+
 bool HandStore::store(const HandRecord& hand, std::string_view text) {
-    // Another copy of the game may have held the file while this one opened it.
-    if (!statements_ && fault_ == DatabaseFault::Locked) {
-        fault_ = DatabaseFault::None;
-        problem_.clear();
-        open();
-    }
-    waiting_.push_back(StoredHand{hand, std::string(text), {}});
+    caughtUp_ = 0;
     // A file that cannot be written keeps nothing waiting: the day file has it.
-    // One locked while it was being opened, as when another copy of the game
-    // is moving it on to this version, keeps the hand for the next try.
-    if (fault_ != DatabaseFault::None && fault_ != DatabaseFault::Locked) {
+    if (!retries()) {
         waiting_.clear();
         return false;
     }
+    keepWaiting(StoredHand{hand, std::string(text), {}});
+    // Another copy of the game may have held the file while this one opened
+    // it, or the disk had no room: the connection is opened again.
     if (!statements_) {
-        return false;
+        fault_ = DatabaseFault::None;
+        problem_.clear();
+        open();
+        if (!statements_) {
+            if (!retries()) {
+                waiting_.clear();
+            }
+            return false;
+        }
     }
-    if (storeAll(waiting_) < 0) {
-        if (fault_ != DatabaseFault::Locked) {
+    if (!storeWaiting()) {
+        if (!retries()) {
             waiting_.clear();
         }
         return false;
     }
+    catchUp();
+    return true;
+}
+
+// With hands waiting, the oldest goes in alone first: while the disk is still
+// full a try costs the click one hand, not all of them.
+bool HandStore::storeWaiting() {
+    if (waiting_.size() > 1) {
+        if (storeAll(std::span(waiting_).first(1)) < 0) {
+            return false;
+        }
+        waiting_.erase(waiting_.begin());
+        ++caughtUp_;
+    }
+    return storeAll(waiting_) >= 0;
+}
+
+// The oldest hand goes first when too many wait; the day files keep it, and
+// the next start reads them in again.
+void HandStore::keepWaiting(StoredHand hand) {
+    if (waiting_.size() >= mostWaiting_) {
+        waiting_.erase(waiting_.begin());
+        dayFilesAhead_ = true;
+    }
+    waiting_.push_back(std::move(hand));
+}
+
+void HandStore::catchUp() {
+    caughtUp_ += waiting_.size() - 1;
     waiting_.clear();
     fault_ = DatabaseFault::None;
     problem_.clear();
-    return true;
+    if (dayFilesAhead_ && db_.run("UPDATE meta SET value = 'pending' WHERE key = 'read_in'")) {
+        dayFilesAhead_ = false;
+    }
 }
 
 int HandStore::storeAll(std::span<const StoredHand> hands) {

@@ -31,16 +31,21 @@ struct StoredHand {
 // The hand database, one SQLite file: every finished hand in one short
 // transaction of its own, in WAL mode so that other programs may read it while
 // the game runs and a kill loses at most the hand in play. A file that is
-// damaged, read-only or of a later version is never written; a lock held too
-// long by another program keeps the hand back for the next write.
+// damaged, read-only or of a later version is never written. Any other fault
+// (a lock held too long by another program, a full or failing disk) keeps the
+// hand back: the next hand tries again, and the hands kept back go in with it,
+// each once.
 class HandStore {
 public:
     // How long a write waits for another program's lock.
     static constexpr int kBusyTimeoutMs = 500;
     // Pages of the log worth copying into the file.
     static constexpr int kCheckpointPages = 1000;
+    // Hands kept back in memory at most; older ones are left to the day files,
+    // read in again at the next start.
+    static constexpr std::size_t kMostWaiting = 10000;
 
-    explicit HandStore(std::string path);
+    explicit HandStore(std::string path, std::size_t mostWaiting = kMostWaiting);
     ~HandStore();
     HandStore(const HandStore&) = delete;
     HandStore& operator=(const HandStore&) = delete;
@@ -56,13 +61,18 @@ public:
     bool needsReadIn();
     void markReadIn();
 
-    // Stores the hand, after any that a lock kept back. False when it could not.
+    // Stores the hand, after any that a passing fault kept back. False when it
+    // could not: the hand then waits too, unless the file is never written.
     bool store(const HandRecord& hand, std::string_view text);
     // Stores the hands in one transaction; one already there is left out.
     // The number stored, or -1 when none could be.
     int storeAll(std::span<const StoredHand> hands);
-    // Hands a lock kept back, to be stored with the next one.
+    // Hands kept back by a fault that may pass, to be stored with the next one.
     std::size_t waiting() const { return waiting_.size(); }
+    // The hands kept back that the last store() put in beside its own.
+    std::size_t caughtUp() const { return caughtUp_; }
+    // A fault that may pass, so that the next hand tries again.
+    bool retries() const;
 
     // Copies the log into the file on a thread of the store's own, when it
     // has grown enough: to be called when nobody is waiting for the game, so
@@ -86,6 +96,9 @@ private:
     bool alreadyThere(const StoredHand& hand);
     bool addToTotals(const HandRecord& hand, const HandFigures& figures, std::int64_t& id);
     void fail(const std::string& what);
+    void keepWaiting(StoredHand hand);
+    bool storeWaiting();
+    void catchUp();
     void boundLog();
     static int logWritten(void* store, struct sqlite3* db, const char* name, int pages);
 
@@ -96,6 +109,10 @@ private:
     std::string problem_;
     bool created_ = false;
     std::vector<StoredHand> waiting_;
+    std::size_t mostWaiting_;
+    std::size_t caughtUp_ = 0;
+    // Hands were let go from the waiting ones: the day files hold them.
+    bool dayFilesAhead_ = false;
     int logPages_ = 0;
     std::thread checkpointer_;
     std::atomic<bool> checkpointing_ = false;

@@ -43,6 +43,8 @@ HistoryWindow::HistoryWindow(const HandHistory& history, QWidget* parent)
     statistics_ = new QLabel(this);
     statistics_->setObjectName(QStringLiteral("statistics"));
     statistics_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A longer line of figures wraps rather than widening the window.
+    statistics_->setWordWrap(true);
 
     hands_ = new QPlainTextEdit(this);
     hands_->setObjectName(QStringLiteral("hands"));
@@ -56,6 +58,11 @@ HistoryWindow::HistoryWindow(const HandHistory& history, QWidget* parent)
     failure_->setObjectName(QStringLiteral("saveFailure"));
     failure_->setWordWrap(true);
     failure_->hide();
+
+    databaseState_ = new QLabel(this);
+    databaseState_->setObjectName(QStringLiteral("databaseState"));
+    databaseState_->setWordWrap(true);
+    databaseState_->hide();
 
     auto* copy = new QPushButton(tr("&Copy all"), this);
     copy->setObjectName(QStringLiteral("copyHistory"));
@@ -77,6 +84,8 @@ HistoryWindow::HistoryWindow(const HandHistory& history, QWidget* parent)
     layout->addWidget(statistics_);
     layout->addWidget(hands_, 1);
     layout->addWidget(failure_);
+    layout->addWidget(databaseState_);
+    followTheEnd();
     layout->addLayout(buttons);
 }
 
@@ -112,6 +121,24 @@ void HistoryWindow::showWriteFailure(const QString& line) {
     failure_->show();
 }
 
+void HistoryWindow::showDatabaseState(const QString& line) {
+    databaseState_->setText(line);
+    databaseState_->setVisible(!line.isEmpty());
+}
+
+// The text grows after it is laid out, not as it is inserted: the view goes
+// to the new end once its range has grown, if it was at the end before.
+void HistoryWindow::followTheEnd() {
+    QScrollBar* bar = hands_->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this,
+            [this, bar](int value) { following_ = value == bar->maximum(); });
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
+        if (following_) {
+            bar->setValue(maximum);
+        }
+    });
+}
+
 // While the window is closed the hands are only counted as changed; it catches
 // up when it is shown.
 void HistoryWindow::handUpdated(const HandRecord& hand) {
@@ -120,13 +147,10 @@ void HistoryWindow::handUpdated(const HandRecord& hand) {
         return;
     }
     const bool newHand = hand.number != newestNumber_;
-    const QScrollBar* bar = hands_->verticalScrollBar();
-    const bool wasAtEnd = bar->value() == bar->maximum();
     showHand(hand);
     if (newHand) {
         showStatistics();
     }
-    scrollToNewest(wasAtEnd);
 }
 
 void HistoryWindow::handEnded(const HandRecord&, const std::string&) {
@@ -150,7 +174,9 @@ void HistoryWindow::rebuild() {
         showHand(hand);
     }
     showStatistics();
-    scrollToNewest(true);
+    following_ = true;
+    QScrollBar* bar = hands_->verticalScrollBar();
+    bar->setValue(bar->maximum());
     stale_ = false;
 }
 
@@ -170,13 +196,6 @@ void HistoryWindow::showHand(const HandRecord& hand) {
 void HistoryWindow::showStatistics() {
     statistics_->setText(
         QString::fromStdString(statisticsLine(playerStatistics(history_.hands()))));
-}
-
-void HistoryWindow::scrollToNewest(bool wasAtEnd) {
-    if (wasAtEnd) {
-        QScrollBar* bar = hands_->verticalScrollBar();
-        bar->setValue(bar->maximum());
-    }
 }
 
 } // namespace trelvane

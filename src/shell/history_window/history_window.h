@@ -13,9 +13,11 @@ class QPlainTextEdit;
 
 namespace trelvane {
 
-// The hands of this run as text, newest last, following the play as it goes;
-// above them one line of the player's figures, below them Copy and Save. It
-// only reads the history: opening it changes nothing on the table.
+// The hands of this run as text, newest last, following the play as it goes
+// while its view is at the end, as a terminal follows its output; above them
+// one line of the player's figures, below them what became of the hands on
+// disk, and Copy and Save. It only reads the history: opening it changes
+// nothing on the table.
 class HistoryWindow final : public QWidget, public HistoryListener {
     Q_OBJECT
 
@@ -34,6 +36,9 @@ public slots:
     void save();
     // The one line that says a hand could not be kept on disk.
     void showWriteFailure(const QString& line);
+    // The one line that says the hand database is behind, off or caught up;
+    // empty hides it.
+    void showDatabaseState(const QString& line);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -42,12 +47,15 @@ private:
     void rebuild();
     void showHand(const HandRecord& hand);
     void showStatistics();
-    void scrollToNewest(bool wasAtEnd);
+    void followTheEnd();
 
     const HandHistory& history_;
     QLabel* statistics_ = nullptr;
     QPlainTextEdit* hands_ = nullptr;
     QLabel* failure_ = nullptr;
+    QLabel* databaseState_ = nullptr;
+    // The view is at the end, and stays there as hands are added.
+    bool following_ = true;
     // Where the text of the newest hand begins, so that only it is rewritten
     // as the hand goes on; and which hand that is.
     int newestStart_ = 0;

@@ -108,9 +108,14 @@ OddsWindow::OddsWindow(const HandHistory& history, QWidget* parent)
 
 // A window still open when the program ends is opened again at the next start.
 OddsWindow::~OddsWindow() {
-    if (isVisible()) {
+    if (isVisible() && !remembered_) {
         rememberPlace(true);
     }
+}
+
+void OddsWindow::rememberAtTheEnd() {
+    rememberPlace(isVisible());
+    remembered_ = true;
 }
 
 bool OddsWindow::wasOpen() {
@@ -155,7 +160,9 @@ void OddsWindow::hideEvent(QHideEvent* event) {
 }
 
 void OddsWindow::closeEvent(QCloseEvent* event) {
-    rememberPlace(false);
+    if (!remembered_) {
+        rememberPlace(false);
+    }
     QWidget::closeEvent(event);
 }
 

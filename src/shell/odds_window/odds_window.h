@@ -31,6 +31,10 @@ public:
     // Whether the window was open when the program last ended.
     static bool wasOpen();
 
+    // The program ends: whether the window is open is kept as it is now, and
+    // the closing that follows is not the player's.
+    void rememberAtTheEnd();
+
     // Whether the window's place on the desktop was kept from an earlier run.
     bool hasRememberedPlace() const { return rememberedPlace_; }
     // True while figures for the situation on view are on their way.
@@ -69,6 +73,7 @@ private:
     std::optional<OddsFigures> figuresShown_;
     bool followPending_ = false;
     bool rememberedPlace_ = false;
+    bool remembered_ = false; // at the end of the program
 };
 
 } // namespace trelvane

@@ -40,6 +40,13 @@ std::optional<std::string_view> valueFor(std::string_view line, std::string_view
 } // namespace
 
 IniText::IniText(std::string_view text) {
+    // Editors on other systems start the file with the mark; the first
+    // section is still the first section.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) {
+        byteOrderMark_ = kByteOrderMark;
+        text.remove_prefix(kByteOrderMark.size());
+    }
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         lines_.emplace_back(text.substr(0, end));
@@ -103,7 +110,7 @@ void IniText::setValue(std::string_view section, std::string_view name, std::str
 }
 
 std::string IniText::text() const {
-    std::string text;
+    std::string text = byteOrderMark_;
     for (const std::string& line : lines_) {
         text += line;
         text += '\n';

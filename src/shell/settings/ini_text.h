@@ -12,7 +12,8 @@ namespace trelvane {
 
 // The text of an INI file: "[Section]" lines, each followed by its
 // "name=value" lines. Lines that are neither, comments among them, are kept
-// as they are.
+// as they are. A UTF-8 byte order mark at the start is kept, and stands
+// before the first line rather than in it.
 class IniText {
 public:
     explicit IniText(std::string_view text);
@@ -30,6 +31,7 @@ public:
     std::string text() const;
 
 private:
+    std::string byteOrderMark_;
     std::vector<std::string> lines_;
 };
 

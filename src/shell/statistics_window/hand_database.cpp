@@ -23,6 +23,11 @@ namespace {
 // during the next click.
 constexpr int kStillMs = 1500;
 
+// "1 hand", "3 hands"
+QString handsText(std::size_t count) {
+    return count == 1 ? QObject::tr("1 hand") : QObject::tr("%1 hands").arg(count);
+}
+
 } // namespace
 
 HandDatabase::HandDatabase(QString path, QString dayFolder)
@@ -61,11 +66,32 @@ bool HandDatabase::damaged() {
     return store().fault() == DatabaseFault::Damaged;
 }
 
+QString HandDatabase::historyLine() const {
+    if (!store_) {
+        return {};
+    }
+    const QString problem = QString::fromStdString(store_->problem());
+    if (const std::size_t behind = store_->waiting(); behind > 0) {
+        return tr("The hand database is behind by %1, kept for it until it can take them: %2")
+            .arg(handsText(behind), problem);
+    }
+    if (!problem.isEmpty()) {
+        return tr("The hand database is off, the day files keep every hand: %1").arg(problem);
+    }
+    if (caughtUp_ > 0) {
+        return tr("The hand database has caught up: %1 that waited %2 stored")
+            .arg(handsText(caughtUp_), caughtUp_ == 1 ? tr("is") : tr("are"));
+    }
+    return {};
+}
+
 void HandDatabase::handEnded(const HandRecord& hand, const std::string& text) {
     HandStore& s = store();
     const QString before = QString::fromStdString(s.problem());
+    const QString historyBefore = historyLine();
     const bool stored = s.store(hand, text);
-    if (QString::fromStdString(s.problem()) != before) {
+    caughtUp_ = s.caughtUp();
+    if (QString::fromStdString(s.problem()) != before || historyLine() != historyBefore) {
         emit statusChanged();
     }
     if (stored) {

@@ -9,6 +9,7 @@
 #include "store/hand_store.h"
 
 #include <atomic>
+#include <cstddef>
 #include <memory>
 
 #include <QObject>
@@ -22,7 +23,8 @@ namespace trelvane {
 // at the same moment. The first time there is no database it reads in the day
 // files already on disk, away from the window's thread. Whatever goes wrong with the
 // database, play and the day files go on; the trouble is one line for the
-// Statistics window.
+// Statistics window, and for the History window whether the database has
+// every hand.
 class HandDatabase final : public QObject, public HistoryListener {
     Q_OBJECT
 
@@ -42,6 +44,10 @@ public:
     const QStringList& unreadable() const { return unreadable_; }
     // "Reading in the day files: 3 of 40", or empty once done.
     const QString& readInLine() const { return readInLine_; }
+    // For the History window: whether the database has every hand played so
+    // far, in one line, or empty when it has and nothing went wrong. Opens
+    // nothing.
+    QString historyLine() const;
 
     // Reads in the day files in the background, when the database asks for it.
     void startReadIn();
@@ -75,6 +81,8 @@ private:
     QStringList unreadable_;
     QString readInLine_;
     QString readInProblem_;
+    // Hands that waited and went in with the last hand stored.
+    std::size_t caughtUp_ = 0;
     // Once the table has been still for a moment, the database's log is copied
     // into its file.
     QTimer checkpointWhenStill_;

@@ -3,6 +3,7 @@
 
 #include "game_on_fakes.h"
 #include "history/hand_history.h"
+#include "history/hand_parser.h"
 #include "history/hand_text.h"
 #include "history/player_statistics.h"
 #include "stacked_deck.h"
@@ -217,6 +218,26 @@ Seat 6: Pinhead stayed in until the hand was abandoned
     ASSERT_EQ(history.hands().size(), 2u);
     EXPECT_TRUE(history.hands()[1].firstOfGame);
     EXPECT_EQ(history.hands()[1].ending, HandEnding::InPlay);
+}
+
+// The program quits in the middle of a hand: the hand is kept as a new game
+// would keep it, said to have ended with the program, and reads back so.
+TEST_F(HandText, AHandInPlayAtTheQuitIsRecordedAsAbandoned) {
+    game.startUp();
+    game.playerbets();
+    history.quit();
+    const std::string quit = text(0);
+    EXPECT_NE(quit.find("Pinhead: checks\nHand abandoned: the game was quit\n*** SUMMARY ***\n"
+                        "Total pot $18 | Dropped with the hand\n"),
+              std::string::npos)
+        << quit;
+    ASSERT_EQ(history.hands().size(), 1u);
+    const HandRecord& hand = history.hands()[0];
+    EXPECT_EQ(hand.ending, HandEnding::Abandoned);
+    EXPECT_TRUE(hand.abandonedAtQuit);
+    EXPECT_EQ(parseHandText(quit), hand);
+    history.quit(); // nothing is in play any more
+    EXPECT_EQ(history.hands().size(), 1u);
 }
 
 // Stud: everybody but Freak folds to the human's bet on 3rd street, and Freak

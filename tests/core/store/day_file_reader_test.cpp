@@ -107,5 +107,51 @@ TEST(DayFiles, EveryReadableHandIsReadInOnceAndABrokenOneIsNamed) {
     EXPECT_EQ(count(store.database(), "SELECT count(*) FROM hands"), 3);
 }
 
+// A file is read hand by hand: a hand or a line longer than any the game
+// writes is named and passed over, the hands around it read in; a file of
+// something else altogether is named once.
+TEST(DayFiles, OutsizedHandsAndFilesWithoutHandsAreNamed) {
+    TempFolder folder;
+    const fs::path days = folder.path() / "hands";
+    fs::create_directories(days);
+    const std::vector<HandRecord>& hands = someHands();
+    // A hand that would read, were it not as long as a thousand hands.
+    std::string endless = handText(hands[1]);
+    std::string checks;
+    while (checks.size() <= DayFileReader::kLongestHand) {
+        checks += "You: checks\n";
+    }
+    endless.insert(endless.find('\n', endless.find("Dealt to ")) + 1, checks);
+    ASSERT_TRUE(parseHandText(endless));
+    std::string longLine = handText(hands[2]);
+    longLine.insert(longLine.find('\n'), std::string(DayFileReader::kLongestLine, ' '));
+    std::string longHeader = handText(hands[3]);
+    longHeader.replace(0, longHeader.find('\n'),
+                       "Trelvane Hand #" + std::string(DayFileReader::kLongestLine, '9'));
+    writeFile((days / "2026-12-20.txt").string(), handText(hands[0]) + "\n" + endless + "\n" +
+                                                      longLine + "\n" + longHeader + "\n" +
+                                                      handText(hands[4]));
+    std::string junk;
+    for (int i = 0; i < 5000; ++i) {
+        junk += static_cast<char>((i * 7919) % 256);
+    }
+    writeFile((days / "2026-12-21.txt").string(), junk);
+    writeFile((days / "2026-12-22.txt").string(), "");
+
+    HandStore store(folder.file("hands.sqlite"));
+    std::atomic<bool> stop = false;
+    const ReadInProgress done = DayFileReader(days.string(), store, stop, {}).run();
+    EXPECT_EQ(done.handsStored, 2);
+    EXPECT_EQ(
+        done.unreadable,
+        (std::vector<std::string>{
+            "Hand #" + std::to_string(hands[1].number) + " in 2026-12-20.txt could not be read",
+            "Hand #" + std::to_string(hands[2].number) + " in 2026-12-20.txt could not be read",
+            "A hand in 2026-12-20.txt could not be read", "2026-12-21.txt holds no hand"}));
+    // Compared whole, the outsized hand would fill the screen.
+    EXPECT_TRUE(storedTexts(store.database()) ==
+                (std::vector<std::string>{handText(hands[0]), handText(hands[4])}));
+}
+
 } // namespace
 } // namespace trelvane

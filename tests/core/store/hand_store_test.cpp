@@ -4,6 +4,7 @@
 #include "history/hand_parser.h"
 #include "history/hand_text.h"
 #include "history/statistics_totals.h"
+#include "store/day_file_reader.h"
 #include "store/hand_statistics.h"
 #include "store/hand_store.h"
 #include "store/schema.h"
@@ -12,6 +13,7 @@
 #include <atomic>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <span>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -175,6 +177,97 @@ TEST(HandStoreFaults, AHandKeptBackByALockIsStoredWithTheNext) {
     EXPECT_EQ(store.problem(), "");
     EXPECT_EQ(storedTexts(store.database()),
               (std::vector<std::string>{handText(hands[0]), handText(hands[1])}));
+}
+
+// The disk fills: the file may grow no further than it is, and the hands
+// are stored while they fit. The number of the first that did not fit.
+std::size_t fillTheDisk(HandStore& store) {
+    const std::int64_t pages = count(store.database(), "PRAGMA page_count");
+    EXPECT_TRUE(store.database().run("PRAGMA max_page_count = " + std::to_string(pages)));
+    const std::vector<HandRecord>& hands = someHands();
+    std::size_t i = 0;
+    while (i < 100 && store.store(hands[i], handText(hands[i]))) {
+        ++i;
+    }
+    EXPECT_LT(i, 100u);
+    return i;
+}
+
+void makeRoom(HandStore& store) {
+    ASSERT_TRUE(store.database().run("PRAGMA max_page_count = 1000000"));
+}
+
+std::vector<std::string> textsOf(std::span<const HandRecord> hands) {
+    std::vector<std::string> texts;
+    for (const HandRecord& hand : hands) {
+        texts.push_back(handText(hand));
+    }
+    return texts;
+}
+
+// A full disk keeps every hand back, not only the first: once there is room
+// the next hand goes in with all of them, each once and in the order played.
+TEST(HandStoreFaults, HandsKeptBackByAFullDiskGoInOnceThereIsRoom) {
+    TempFolder folder;
+    HandStore store(folder.file("hands.sqlite"));
+    const std::vector<HandRecord>& hands = someHands();
+    const std::size_t full = fillTheDisk(store);
+    const std::size_t kept = 40;
+    for (std::size_t i = full + 1; i < full + kept; ++i) {
+        EXPECT_FALSE(store.store(hands[i], handText(hands[i])));
+        EXPECT_EQ(store.fault(), DatabaseFault::Other);
+        EXPECT_TRUE(store.retries());
+        EXPECT_EQ(store.waiting(), i - full + 1);
+    }
+    EXPECT_NE(store.problem().find("database or disk is full"), std::string::npos)
+        << store.problem();
+    makeRoom(store);
+    const std::size_t next = full + kept;
+    ASSERT_TRUE(store.store(hands[next], handText(hands[next]))) << store.problem();
+    EXPECT_EQ(store.problem(), "");
+    EXPECT_EQ(store.waiting(), 0u);
+    EXPECT_EQ(store.caughtUp(), kept);
+    EXPECT_EQ(storedTexts(store.database()), textsOf(std::span(hands).first(next + 1)));
+    // Nothing more is stored twice.
+    ASSERT_TRUE(store.store(hands[next + 1], handText(hands[next + 1])));
+    EXPECT_EQ(store.caughtUp(), 0u);
+    EXPECT_EQ(count(store.database(), "SELECT count(*) FROM hands"),
+              static_cast<std::int64_t>(next + 2));
+}
+
+// Past the hands kept in memory the day files hold the rest: the store asks
+// for them to be read in again, and each missing hand goes in once.
+TEST(HandStoreFaults, HandsBeyondThoseKeptBackAreReadInFromTheDayFiles) {
+    TempFolder folder;
+    const fs::path days = folder.path() / "hands";
+    fs::create_directories(days);
+    const std::vector<HandRecord>& hands = someHands();
+    HandStore store(folder.file("hands.sqlite"), 3);
+    store.markReadIn();
+    const std::size_t full = fillTheDisk(store);
+    for (std::size_t i = full + 1; i < full + 6; ++i) {
+        EXPECT_FALSE(store.store(hands[i], handText(hands[i])));
+    }
+    EXPECT_EQ(store.waiting(), 3u);
+    makeRoom(store);
+    // The new hand and the two newest of those kept back.
+    ASSERT_TRUE(store.store(hands[full + 6], handText(hands[full + 6])));
+    EXPECT_EQ(count(store.database(), "SELECT count(*) FROM hands"),
+              static_cast<std::int64_t>(full + 3));
+    // The day file holds every hand, as the game wrote them.
+    std::string dayFile;
+    for (std::size_t i = 0; i <= full + 6; ++i) {
+        dayFile += i > 0 ? "\n" : "";
+        dayFile += handText(hands[i]);
+    }
+    writeFile((days / "2026-12-22.txt").string(), dayFile);
+    ASSERT_TRUE(store.needsReadIn());
+    std::atomic<bool> stop = false;
+    const ReadInProgress done = DayFileReader(days.string(), store, stop, {}).run();
+    EXPECT_EQ(done.handsStored, 4);
+    EXPECT_FALSE(store.needsReadIn());
+    EXPECT_EQ(count(store.database(), "SELECT count(*) FROM hands"),
+              static_cast<std::int64_t>(full + 7));
 }
 
 // Two copies of the game writing at once both keep every hand.

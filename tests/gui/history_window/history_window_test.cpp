@@ -9,6 +9,7 @@
 #include "shell/settings/ini_settings_store.h"
 #include "shell/tform1.h"
 #include "side_window_run.h"
+#include "store/database.h"
 
 #include <memory>
 #include <string>
@@ -18,14 +19,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFont>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 
 using namespace trelvane;
 
@@ -139,6 +145,133 @@ private slots:
         QCOMPARE(history()->text(), textOfTheRun());
         QVERIFY(history()->text().contains("*** SUMMARY ***\nTotal pot $"));
         QVERIFY(statistics->text().startsWith("Hands dealt 1 | won "));
+    }
+
+    // Like a terminal: while the view is at the end it follows the play; once
+    // scrolled back it stays where it was put. Its width stays as it opened.
+    void itFollowsThePlayWhileItsViewIsAtTheEnd() {
+        start();
+        playToTheEnd();
+        pressH();
+        QVERIFY(QTest::qWaitForWindowExposed(history()));
+        // As narrow as it goes, so that a longer line of figures would widen it.
+        history()->resize(history()->minimumSizeHint().width(), history()->height());
+        QCoreApplication::processEvents();
+        const int width = history()->width();
+        // Figures in a larger hand are as a longer line of them would be.
+        auto* figures = history()->findChild<QLabel*>(QStringLiteral("statistics"));
+        QFont larger = figures->font();
+        larger.setPointSizeF(larger.pointSizeF() * 3);
+        figures->setFont(larger);
+        auto* hands = history()->findChild<QPlainTextEdit*>(QStringLiteral("hands"));
+        QScrollBar* bar = hands->verticalScrollBar();
+        for (int hand = 2; hand <= 4; ++hand) {
+            QTest::mouseClick(button("btnnew"), Qt::LeftButton);
+            playToTheEnd();
+            QCoreApplication::processEvents();
+            QVERIFY(bar->maximum() > 0);
+            QCOMPARE(bar->value(), bar->maximum());
+            QCOMPARE(history()->width(), width);
+        }
+        const QString newest = QStringLiteral("Trelvane Hand #4: ");
+        QVERIFY(hands->cursorForPosition(QPoint(4, hands->viewport()->height() / 2))
+                    .block()
+                    .position() > hands->toPlainText().indexOf(newest));
+
+        bar->setValue(bar->maximum() / 3);
+        const int scrolled = bar->value();
+        QTest::mouseClick(button("btnnew"), Qt::LeftButton);
+        playToTheEnd();
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->value(), scrolled);
+        QVERIFY(bar->maximum() > scrolled);
+        QCOMPARE(history()->width(), width);
+
+        // Back at the end, it follows again.
+        bar->setValue(bar->maximum());
+        QTest::mouseClick(button("btnnew"), Qt::LeftButton);
+        playToTheEnd();
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->value(), bar->maximum());
+    }
+
+    // The hand database that cannot take a hand is behind, says so with the
+    // reason, and says when it has caught up; the day files have every hand.
+    void itSaysWhenTheDatabaseIsBehindAndWhenItCaughtUp() {
+        const QString database = folders_.data().filePath(QStringLiteral("trelvane/hands.sqlite"));
+        QVERIFY(QDir().mkpath(database)); // a folder where the file should be
+        start();
+        pressH();
+        auto* state = history()->findChild<QLabel*>(QStringLiteral("databaseState"));
+        QVERIFY(state->isHidden());
+        playToTheEnd();
+        QVERIFY(state->isVisible());
+        QVERIFY2(state->text().startsWith("The hand database is behind by 1 hand, kept for it "
+                                          "until it can take them: The hand database " +
+                                          database + " cannot be used: "),
+                 qPrintable(state->text()));
+        QTest::mouseClick(button("btnnew"), Qt::LeftButton);
+        playToTheEnd();
+        QVERIFY(state->text().startsWith("The hand database is behind by 2 hands"));
+
+        QVERIFY(QDir(database).removeRecursively());
+        QTest::mouseClick(button("btnnew"), Qt::LeftButton);
+        playToTheEnd();
+        QCOMPARE(state->text(),
+                 QStringLiteral("The hand database has caught up: 2 hands that waited are stored"));
+        QCOMPARE(window().handDatabase().problem(), QString());
+        QTest::mouseClick(button("btnnew"), Qt::LeftButton);
+        playToTheEnd();
+        QVERIFY(state->isHidden());
+        QCOMPARE(readAll(window().handFiles().fileFor(window().history().hands().front())),
+                 textOfTheRun());
+    }
+
+    // A database the game will not write is off, and the window says why.
+    void itSaysWhyTheDatabaseIsOff() {
+        QVERIFY(QDir().mkpath(folders_.data().filePath(QStringLiteral("trelvane"))));
+        QFile damaged(folders_.data().filePath(QStringLiteral("trelvane/hands.sqlite")));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(8192, 'x'));
+        damaged.close();
+        start();
+        playToTheEnd();
+        pressH();
+        auto* state = history()->findChild<QLabel*>(QStringLiteral("databaseState"));
+        QVERIFY(state->isVisible());
+        QVERIFY2(state->text().startsWith("The hand database is off, the day files keep every "
+                                          "hand: The hand database is damaged: "),
+                 qPrintable(state->text()));
+        QTest::mouseClick(button("btnnew"), Qt::LeftButton);
+        playToTheEnd();
+        QVERIFY(state->text().startsWith("The hand database is off"));
+    }
+
+    // Ctrl+Q in the middle of a hand keeps the hand, abandoned, in the day
+    // file and the database, as a new game would; holdem.ini stays as it was.
+    void quittingInTheMiddleOfAHandKeepsItAsAbandoned() {
+        start();
+        QTest::mouseClick(button("btnstay"), Qt::LeftButton);
+        QVERIFY(!button("btnnew")->isEnabled()); // still in play
+        const QString settingsPath =
+            folders_.config().filePath(QStringLiteral("trelvane/holdem.ini"));
+        const QString settings = readAll(settingsPath);
+        const QDateTime written = QFileInfo(settingsPath).lastModified();
+        QTest::qWait(20); // so that a write would show in the file's time
+
+        QTest::keyClick(&window(), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!window().isVisible());
+        const HandRecord& hand = window().history().hands().front();
+        QCOMPARE(hand.ending, HandEnding::Abandoned);
+        const QString dayFile = readAll(window().handFiles().fileFor(hand));
+        QCOMPARE(dayFile, textOfTheRun());
+        QVERIFY(dayFile.contains("\nHand abandoned: the game was quit\n*** SUMMARY ***\n"));
+        Database stored(window().handDatabase().path().toStdString(), Database::Mode::ReadOnly);
+        Statement abandoned(stored, "SELECT count(*) FROM hands WHERE ending = 'abandoned'");
+        QVERIFY(abandoned.step());
+        QCOMPARE(abandoned.integer(0), std::int64_t{1});
+        QCOMPARE(readAll(settingsPath), settings);
+        QCOMPARE(QFileInfo(settingsPath).lastModified(), written);
     }
 
     void theTextReachesAssistiveTechnology() {

@@ -349,6 +349,24 @@ private slots:
         QVERIFY(QFile::exists(folders_.config().filePath(QStringLiteral("trelvane/trelvane.ini"))));
     }
 
+    // Quitting the program is not closing the window: it comes back, where it was.
+    void itIsRememberedOpenAcrossAQuit() {
+        start();
+        openOdds();
+        odds()->setGeometry(QRect(80, 70, 420, 190));
+        const QRect placed = odds()->geometry();
+        QTest::keyClick(&window(), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!window().isVisible());
+        // As the application does once its last window has closed.
+        QApplication::closeAllWindows();
+        QCoreApplication::processEvents();
+        run_.reset();
+
+        start();
+        QTRY_VERIFY_WITH_TIMEOUT(odds() && odds()->isVisible(), kPatience);
+        QCOMPARE(odds()->geometry(), placed);
+    }
+
     void theSituationHoldsOnlyWhatTheTableShowed() {
         // Stud, fourth street: Geek folded with two up cards, Master has no cash left.
         HandRecord hand;

@@ -131,6 +131,27 @@ private slots:
         QCOMPARE(settings.read(), kKeptSettings);
     }
 
+    // A file that an editor started with a UTF-8 byte order mark: its first
+    // section reads, a write changes only the value, and the mark stays.
+    void aByteOrderMarkHidesNoSectionAndIsKept() {
+        const QByteArray mark("\xEF\xBB\xBF");
+        const QByteArray kept = mark + "[Sound]\ncardflip=1\nbutton=1\nraise=0\nshuffle=1\n"
+                                       "[Background]\nColor=3\n[Cash]\ninitcash=1000\n";
+        store(kept);
+        IniSettingsStore settings(path());
+        QCOMPARE(settings.read(), kKeptSettings);
+        settings.write(kKeptSettings);
+        QCOMPARE(contents(), kept);
+        store(mark + "[Sound]\ncardflip=1\n");
+        Settings changed = settings.read();
+        QCOMPARE(changed.soundCardflip, true);
+        changed.soundCardflip = false;
+        settings.write(changed);
+        const QByteArray written = contents();
+        QVERIFY(written.startsWith(mark + "[Sound]\ncardflip=0\n"));
+        QCOMPARE(written.count("[Sound]"), 1);
+    }
+
     void aBackgroundAloneIsWrittenWhenItChanged() {
         store(kHandKept);
         IniSettingsStore settings(path());

@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// holdem.ini as the game meets it: read, its six values written back, read
+// again. A value written must read back as written, and a second write of the
+// same values must change nothing.
+
+#include "shell/settings/ini_settings_store.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool same(const trelvane::Settings& a, const trelvane::Settings& b) {
+    return a.soundCardflip == b.soundCardflip && a.soundButton == b.soundButton &&
+           a.soundRaise == b.soundRaise && a.soundShuffle == b.soundShuffle &&
+           a.backgroundIndex == b.backgroundIndex && a.initialCash == b.initialCash;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("holdem.ini"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            std::abort();
+        }
+        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    }
+    trelvane::IniSettingsStore store(path);
+    trelvane::Settings settings = store.read();
+    settings.soundShuffle = !settings.soundShuffle;
+    settings.initialCash = 1000;
+    store.write(settings);
+    const QByteArray written = contents(path);
+    if (!same(store.read(), settings)) {
+        std::abort();
+    }
+    store.write(settings);
+    if (contents(path) != written) {
+        std::abort();
+    }
+    return 0;
+}

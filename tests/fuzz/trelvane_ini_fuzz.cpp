@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The Trelvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// trelvane.ini as the game meets it: every value it remembers read in the
+// forms the windows read them, then one written back and read again.
+
+#include "shell/settings/preferences.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("trelvane.ini"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            std::abort();
+        }
+        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    }
+    {
+        QSettings preferences(path, QSettings::IniFormat);
+        for (const QString& key : preferences.allKeys()) {
+            const QVariant value = preferences.value(key);
+            value.toString();
+            value.toInt();
+            value.toBool();
+            value.toByteArray();
+        }
+        preferences.value(QStringLiteral("Table/pace")).toString();
+        preferences.value(QStringLiteral("Table/opponents")).toString();
+        preferences.value(QStringLiteral("OddsWindow/open")).toBool();
+        preferences.value(QStringLiteral("OddsWindow/geometry")).toByteArray();
+        preferences.setValue(QStringLiteral("Table/pace"), QStringLiteral("Quick"));
+    }
+    QSettings again(path, QSettings::IniFormat);
+    if (again.status() == QSettings::NoError &&
+        again.value(QStringLiteral("Table/pace")).toString() != QStringLiteral("Quick")) {
+        std::abort();
+    }
+    return 0;
+}
