@@ -100,14 +100,21 @@ HandSeen handWhereYou(Variant variant, Seat bettor, Move yourAnswer) {
     return seen;
 }
 
-// Your own bets: `bets` of every round you could bet, the rest checks.
-HandSeen handWhereYouBet(Variant variant, bool bets) {
+// Your own bets: `bets` of every round you could bet, the rest checks; a
+// bluffer turns up nothing at the showdown.
+HandSeen handWhereYouBet(Variant variant, bool bets, bool bluffs = false) {
     HandSeen seen;
     seen.variant = variant;
     seen.bigBet = 4;
     for (int round = 1; round <= lastRoundOf(variant); ++round) {
         seen.moves.push_back(SeenMove{Seat::You, bets ? Move::Bet : Move::Check, 4, round});
         seen.moves.push_back(SeenMove{Seat::Freak, Move::Call, 4, round});
+    }
+    if (bluffs && variant == Variant::TexasHoldem) {
+        seen.shown[Seat::You] = listOf("7c 2d");
+        seen.board = listOf("Kh 9s 4d Jc 5h");
+    } else if (bluffs) {
+        seen.shown[Seat::You] = listOf("2c 4d 7h 9s Jc 3d 8h");
     }
     return seen;
 }
@@ -253,7 +260,7 @@ TEST(ThinkingDecisions, PunishWhatTheyLearn) {
         for (int hand = 0; hand < 30; ++hand) {
             folder.push_back(handWhereYou(variant, Seat::Freak, Move::Fold));
             caller.push_back(handWhereYou(variant, Seat::Freak, Move::Call));
-            maniac.push_back(handWhereYouBet(variant, true));
+            maniac.push_back(handWhereYouBet(variant, true, true));
             rock.push_back(handWhereYouBet(variant, hand % 10 == 0));
         }
         const bool holdem = variant == Variant::TexasHoldem;
@@ -268,6 +275,13 @@ TEST(ThinkingDecisions, PunishWhatTheyLearn) {
                   decisions(nothing, seat, genius, caller).bet);
         EXPECT_GT(decisions(middling, seat, genius, maniac).call,
                   decisions(middling, seat, genius, rock).call);
+        // A small pair a round before the last, into a small pot: a maniac's
+        // later bets are paid as well, so it calls them down rather than fold.
+        const Heads early =
+            holdem ? Heads{variant, "4c 3d", "Kh 9s 4d 2c", "", 8, true, 3}
+                   : Heads{variant, "4c 4d 9c Kh 2s 6d", "", "Qs 7h 3c 5d", 8, true, 4};
+        EXPECT_GT(decisions(early, seat, genius, maniac).call,
+                  decisions(early, seat, genius, rock).call);
     }
 }
 
