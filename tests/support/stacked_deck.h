@@ -45,6 +45,29 @@ inline Deck freshDeck() {
     return deck;
 }
 
+// A hold'em deal in which You, Geek and Master each pair the board's King, so
+// that a showdown of the three splits the pot.
+inline Deck kingsSharedDeck() {
+    return stackedDeck(Variant::TexasHoldem,
+                       {{Seat::You, "Kc Qd"},
+                        {Seat::Freak, "9h 4c"},
+                        {Seat::Geek, "Kh Jc"},
+                        {Seat::Master, "Kd 8c"},
+                        {Seat::Champ, "7s 6h"},
+                        {Seat::Pinhead, "Jh 10c"}},
+                       "Ks 9d 5c 3h 2s");
+}
+
+// A 7 card stud deal with every seat's seven cards told.
+inline Deck studDealTold() {
+    return stackedDeck(Variant::SevenCardStud, {{Seat::You, "Ah Kd 9s 4c 7h 2d Qs"},
+                                                {Seat::Freak, "3c 5d Ks 8h Jd 6c 2s"},
+                                                {Seat::Geek, "4h 6s 10c 3d 9h Js 5c"},
+                                                {Seat::Master, "2c 7s Qd 5h 8s 4d Kc"},
+                                                {Seat::Champ, "Ac 3h Jh 6d 10s 9c 8d"},
+                                                {Seat::Pinhead, "7d 2h 5s Qh 4s 3s Ad"}});
+}
+
 // The shuffle's draws, then the draws of the decisions that follow.
 inline std::vector<int> thenDraws(std::vector<int> shuffle, const std::vector<int>& decisions) {
     shuffle.insert(shuffle.end(), decisions.begin(), decisions.end());

@@ -42,20 +42,11 @@ struct SpokenTable : ::testing::Test, GameOnFakes {
     std::vector<std::string> events() const { return handEvents(history.hands().back()); }
 };
 
-const Deck kHoldemDeck = stackedDeck(Variant::TexasHoldem,
-                                     {{Seat::You, "Kc Qd"},
-                                      {Seat::Freak, "9h 4c"},
-                                      {Seat::Geek, "Kh Jc"},
-                                      {Seat::Master, "Kd 8c"},
-                                      {Seat::Champ, "7s 6h"},
-                                      {Seat::Pinhead, "Jh 10c"}},
-                                     "Ks 9d 5c 3h 2s");
-
 // Before the flop every opponent shows two backs and the board is all to come;
 // the flop names its cards and what is still to come; at the showdown the
 // hands turned up are named with their hand names, a folded seat as folded.
 TEST_F(SpokenTable, AHoldemHandIsNamedAsTheTableShowsIt) {
-    startUpWith(kHoldemDeck, {Calls, Calls, Calls, Folds, Folds});
+    startUpWith(kingsSharedDeck(), {Calls, Calls, Calls, Folds, Folds});
     EXPECT_EQ(names(), (std::vector<std::string>{
                            "Your cards: King of clubs, Queen of diamonds",
                            "Board: five cards to come",
@@ -131,7 +122,7 @@ TEST_F(SpokenTable, AHoldemHandIsNamedAsTheTableShowsIt) {
 // The human folds before the flop to the last opponent in: its cards stay
 // backs, and the board that never came is not named.
 TEST_F(SpokenTable, TheLastOpponentAfterTheHumansFoldStaysFaceDown) {
-    startUpWith(kHoldemDeck, {Folds, Folds, Folds, Calls, Folds});
+    startUpWith(kingsSharedDeck(), {Folds, Folds, Folds, Calls, Folds});
     game.playerbets();
     game.playerpasses();
     EXPECT_EQ(names()[0], "Your cards: folded");
@@ -140,19 +131,11 @@ TEST_F(SpokenTable, TheLastOpponentAfterTheHumansFoldStaysFaceDown) {
     EXPECT_EQ(events().back(), "Champ wins 10 dollars.");
 }
 
-const Deck kStudDeck =
-    stackedDeck(Variant::SevenCardStud, {{Seat::You, "Ah Kd 9s 4c 7h 2d Qs"},
-                                         {Seat::Freak, "3c 5d Ks 8h Jd 6c 2s"},
-                                         {Seat::Geek, "4h 6s 10c 3d 9h Js 5c"},
-                                         {Seat::Master, "2c 7s Qd 5h 8s 4d Kc"},
-                                         {Seat::Champ, "Ac 3h Jh 6d 10s 9c 8d"},
-                                         {Seat::Pinhead, "7d 2h 5s Qh 4s 3s Ad"}});
-
 // Stud names every slot: the two down cards as face down, the up cards by
 // name; a folded seat shows nothing.
 TEST_F(SpokenTable, AStudHandNamesEachSlot) {
     game.startUp();
-    newStudGameWith(kStudDeck, {Calls, Folds, Folds, Folds, Folds, Checks, Folds});
+    newStudGameWith(studDealTold(), {Calls, Folds, Folds, Folds, Folds, Checks, Folds});
     EXPECT_EQ(names(), (std::vector<std::string>{
                            "Your cards: Ace of hearts, King of diamonds, Nine of spades",
                            "Freak: face down, face down, King of spades",
@@ -188,7 +171,7 @@ TEST_F(SpokenTable, AStudHandNamesEachSlot) {
 // The card that 7th street deals an opponent lies face down beside its up cards.
 TEST_F(SpokenTable, StudsLastCardIsFaceDown) {
     game.startUp();
-    newStudGameWith(kStudDeck, {});
+    newStudGameWith(studDealTold(), {});
     for (int round = 1; round < 5; ++round) {
         game.playerstays();
     }

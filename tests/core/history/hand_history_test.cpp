@@ -58,14 +58,7 @@ Pinhead: posts the ante $1
 
 // Three pairs of Kings share a pot of 14: each takes 4 and 2 are lost.
 TEST_F(HandText, AHoldemShowdownSplitsThePotAndLosesTheRemainder) {
-    startUpWith(stackedDeck(Variant::TexasHoldem,
-                            {{Seat::You, "Kc Qd"},
-                             {Seat::Freak, "9h 4c"},
-                             {Seat::Geek, "Kh Jc"},
-                             {Seat::Master, "Kd 8c"},
-                             {Seat::Champ, "7s 6h"},
-                             {Seat::Pinhead, "Jh 10c"}},
-                            "Ks 9d 5c 3h 2s"),
+    startUpWith(kingsSharedDeck(),
                 // After the raise's answers everybody checks.
                 {Calls, Calls, Calls, Folds, Folds});
     game.playerbets();
@@ -244,13 +237,7 @@ TEST_F(HandText, AHandInPlayAtTheQuitIsRecordedAsAbandoned) {
 // folds to the next one on 4th. The streets show each seat's up cards so far.
 TEST_F(HandText, AStudHandWonByFolds) {
     game.startUp();
-    newGameWith(Variant::SevenCardStud,
-                stackedDeck(Variant::SevenCardStud, {{Seat::You, "Ah Kd 9s 4c 7h 2d Qs"},
-                                                     {Seat::Freak, "3c 5d Ks 8h Jd 6c 2s"},
-                                                     {Seat::Geek, "4h 6s 10c 3d 9h Js 5c"},
-                                                     {Seat::Master, "2c 7s Qd 5h 8s 4d Kc"},
-                                                     {Seat::Champ, "Ac 3h Jh 6d 10s 9c 8d"},
-                                                     {Seat::Pinhead, "7d 2h 5s Qh 4s 3s Ad"}}),
+    newGameWith(Variant::SevenCardStud, studDealTold(),
                 {Calls, Folds, Folds, Folds, Folds, // 3rd street: the human's bet
                  Checks,                            // 4th street: Freak's turn
                  Folds});                           // the human's bet

@@ -32,23 +32,6 @@ std::vector<int> dealing(const Deck& deck, std::initializer_list<Decision> decis
     return thenDraws(shuffleDrawsTurning(freshDeck(), deck), drawsFor(decisions));
 }
 
-const Deck kHoldemDeck = stackedDeck(Variant::TexasHoldem,
-                                     {{Seat::You, "Kc Qd"},
-                                      {Seat::Freak, "9h 4c"},
-                                      {Seat::Geek, "Kh Jc"},
-                                      {Seat::Master, "Kd 8c"},
-                                      {Seat::Champ, "7s 6h"},
-                                      {Seat::Pinhead, "Jh 10c"}},
-                                     "Ks 9d 5c 3h 2s");
-
-const Deck kStudDeck =
-    stackedDeck(Variant::SevenCardStud, {{Seat::You, "Ah Kd 9s 4c 7h 2d Qs"},
-                                         {Seat::Freak, "3c 5d Ks 8h Jd 6c 2s"},
-                                         {Seat::Geek, "4h 6s 10c 3d 9h Js 5c"},
-                                         {Seat::Master, "2c 7s Qd 5h 8s 4d Kc"},
-                                         {Seat::Champ, "Ac 3h Jh 6d 10s 9c 8d"},
-                                         {Seat::Pinhead, "7d 2h 5s Qh 4s 3s Ad"}});
-
 // A window whose every draw is scripted: the deal, then the decisions.
 struct ScriptedWindow {
     explicit ScriptedWindow(std::vector<int> draws) : random(std::move(draws)) {}
@@ -116,7 +99,7 @@ private slots:
     // the hands turned up are named with their hand names. Each click's answer
     // is said in order on the status line.
     void holdemPartsAreNamedAsTheTableShowsThem() {
-        TForm1& w = startScripted(dealing(kHoldemDeck, {Calls, Calls, Calls, Folds, Folds}));
+        TForm1& w = startScripted(dealing(kingsSharedDeck(), {Calls, Calls, Calls, Folds, Folds}));
         QCOMPARE(partNames(w), (QStringList{
                                    "Your cards: King of clubs, Queen of diamonds",
                                    "Board: five cards to come",
@@ -166,7 +149,7 @@ private slots:
     // say together what Instant says at once, in the same order; the board's
     // name waits for the flop to be painted.
     void atAPaceEachStepIsSaidAsItIsShown() {
-        TForm1& w = startScripted(dealing(kHoldemDeck, {Calls, Calls, Calls, Folds, Folds}));
+        TForm1& w = startScripted(dealing(kingsSharedDeck(), {Calls, Calls, Calls, Folds, Folds}));
         partNames(w); // a screen reader reads the table
         w.pace().setPause(Pace::Quick, std::chrono::milliseconds{1});
         action("Quick1")->trigger();
@@ -194,7 +177,7 @@ private slots:
     void studPartsAndTheReadingKeys() {
         TForm1& w = startScripted({});
         scripted_->random.script(
-            dealing(kStudDeck, {Calls, Folds, Calls, Calls, Calls, Checks, Checks, Checks}));
+            dealing(studDealTold(), {Calls, Folds, Calls, Calls, Calls, Checks, Checks, Checks}));
         {
             const ModalAnswers answers(QMessageBox::Yes);
             action("N7cardstud1")->trigger();
