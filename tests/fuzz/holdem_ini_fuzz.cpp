@@ -5,6 +5,7 @@
 // again. A value written must read back as written, and a second write of the
 // same values must change nothing.
 
+#include "input_file.h"
 #include "shell/settings/ini_settings_store.h"
 
 #include <cstddef>
@@ -13,7 +14,6 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -22,31 +22,17 @@ QByteArray contents(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool same(const trelvane::Settings& a, const trelvane::Settings& b) {
-    return a.soundCardflip == b.soundCardflip && a.soundButton == b.soundButton &&
-           a.soundRaise == b.soundRaise && a.soundShuffle == b.soundShuffle &&
-           a.backgroundIndex == b.backgroundIndex && a.initialCash == b.initialCash;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("holdem.ini"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            std::abort();
-        }
-        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-    }
+    const QString path = inputAsFile("holdem.ini", data, size);
     trelvane::IniSettingsStore store(path);
     trelvane::Settings settings = store.read();
     settings.soundShuffle = !settings.soundShuffle;
     settings.initialCash = 1000;
     store.write(settings);
     const QByteArray written = contents(path);
-    if (!same(store.read(), settings)) {
+    if (store.read() != settings) {
         std::abort();
     }
     store.write(settings);

@@ -4,26 +4,17 @@
 // trelvane.ini as the game meets it: every value it remembers read in the
 // forms the windows read them, then one written back and read again.
 
+#include "input_file.h"
 #include "shell/settings/preferences.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
-#include <QFile>
 #include <QSettings>
-#include <QTemporaryDir>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("trelvane.ini"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            std::abort();
-        }
-        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-    }
+    const QString path = inputAsFile("trelvane.ini", data, size);
     {
         QSettings preferences(path, QSettings::IniFormat);
         for (const QString& key : preferences.allKeys()) {
