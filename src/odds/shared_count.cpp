@@ -41,12 +41,16 @@ void SharedCount::takeParts(Counted by, std::vector<OddsTally>& tallies) {
         if (part >= parts_ || stop_.stop_requested()) {
             return;
         }
-        OddsTally tally;
-        countPart_(part, tally);
-        tallies[part] = tally;
-        int notYet = NotYet;
-        counted_[part].compare_exchange_strong(notYet, by, std::memory_order_acq_rel);
+        countOnePart(part, tallies[part], by);
     }
+}
+
+void SharedCount::countOnePart(std::size_t part, OddsTally& into, Counted by) {
+    OddsTally tally;
+    countPart_(part, tally);
+    into = tally;
+    int notYet = NotYet;
+    counted_[part].compare_exchange_strong(notYet, by, std::memory_order_acq_rel);
 }
 
 // Every part is taken by now: what a worker has not finished, this thread counts.
@@ -55,11 +59,7 @@ void SharedCount::finishLeftOvers() {
         if (counted_[part].load(std::memory_order_acquire) != NotYet) {
             continue;
         }
-        OddsTally tally;
-        countPart_(part, tally);
-        byAsker_[part] = tally;
-        int notYet = NotYet;
-        counted_[part].compare_exchange_strong(notYet, ByAsker, std::memory_order_acq_rel);
+        countOnePart(part, byAsker_[part], ByAsker);
     }
 }
 

@@ -38,6 +38,9 @@ private:
 
     void takeParts(Counted by, std::vector<OddsTally>& tallies);
     void finishLeftOvers();
+    // Counts `part` into `into`, and marks it counted by `by` unless another
+    // thread's count of it came first.
+    void countOnePart(std::size_t part, OddsTally& into, Counted by);
     OddsTally total() const;
 
     const std::size_t parts_;
