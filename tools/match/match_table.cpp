@@ -10,7 +10,7 @@
 #include "rules/stakes.h"
 #include "strategy/thinking_opponents.h"
 #include "table/game.h"
-#include "timed_thinkers.h"
+#include "timed_decider.h"
 
 #include <algorithm>
 #include <array>
