@@ -18,6 +18,23 @@ namespace {
 // its final score blurred by this much for each round still to come.
 inline constexpr double kBlurPerRound = 0.14;
 
+// A bet for value needs a hand that beats the middle of the hands that call
+// it; against several, the middle of the tightest caller's.
+std::array<double, kStages> valueBetScores(const SeatView& v, const ForwardAsk& ask,
+                                           const PerSeat<bool>& in) {
+    std::array<double, kStages> from{};
+    for (std::size_t s = 0; s < kStages; ++s) {
+        double tightest = 0;
+        for (Seat seat : kAllSeats) {
+            if (seat != v.seat && in[seat]) {
+                tightest = std::max(tightest, ask.seats[seat].callFrom[s]);
+            }
+        }
+        from[s] = (1 + tightest) / 2 + ask.own.betShift;
+    }
+    return from;
+}
+
 // One deal played out from the decision on.
 class Rollout {
 public:
@@ -30,6 +47,7 @@ public:
         }
         pot_ = v.pot;
         round_ = v.roundOnView;
+        valueBetFrom_ = valueBetScores(v, ask, in_);
     }
 
     // Its own turn in the round on view, with a bet or a check.
@@ -76,14 +94,34 @@ private:
         }
     }
 
-    bool putsIn(Seat seat, bool facing, int round) const {
+    bool putsIn(Seat seat, bool facing, int round, int amount = 0) const {
         const auto s = static_cast<std::size_t>(stage(round));
         const double blurred = score_[seat] + blur_[seat] * kBlurPerRound * (last_ - round);
+        if (seat == v_.seat) {
+            return facing ? blurred >= ownCallFrom(s, amount)
+                          : blurred >= valueBetFrom_[s] || foldsPay(s, opponentBet(round));
+        }
         const Tendency& t = ask_.seats[seat];
         if (facing) {
             return blurred >= t.callFrom[s];
         }
         return blurred >= t.betFrom[s] || blurred < t.bluffsBelow[s];
+    }
+
+    // A bet that every seat still in folds to often enough pays whatever it holds.
+    bool foldsPay(std::size_t s, int amount) const {
+        double allFold = 1;
+        for (Seat seat : kAllSeats) {
+            if (seat != v_.seat && in_[seat]) {
+                allFold *= std::clamp(ask_.seats[seat].callFrom[s], 0.0, 1.0);
+            }
+        }
+        return allFold > static_cast<double>(amount) / (pot_ + amount);
+    }
+
+    double ownCallFrom(std::size_t s, int amount) const {
+        const double potShare = static_cast<double>(amount) / (pot_ + amount);
+        return breakEvenCall(ask_.seats[bettor_], s, potShare) + ask_.own.callShift;
     }
 
     void fold(Seat seat) {
@@ -101,14 +139,15 @@ private:
 
     // The opponents from `from` on answer, then you.
     void answer(Seat bettor, int amount, Seat from) {
+        bettor_ = bettor;
         for (Seat seat : kOpponents) {
             if (seat < from || seat == bettor || !in_[seat] || over_) {
                 continue;
             }
-            putsIn(seat, true, round_) ? put(seat, amount) : fold(seat);
+            putsIn(seat, true, round_, amount) ? put(seat, amount) : fold(seat);
         }
         if (bettor != Seat::You && in_[Seat::You] && !over_) {
-            putsIn(Seat::You, true, round_) ? put(Seat::You, amount) : fold(Seat::You);
+            putsIn(Seat::You, true, round_, amount) ? put(Seat::You, amount) : fold(Seat::You);
         }
     }
 
@@ -162,6 +201,8 @@ private:
     int mine_ = 0;
     int round_ = 1;
     bool over_ = false;
+    Seat bettor_ = Seat::You;
+    std::array<double, kStages> valueBetFrom_{};
 };
 
 Seat bettorOf(const SeatView& v) {
@@ -171,6 +212,13 @@ Seat bettorOf(const SeatView& v) {
 }
 
 } // namespace
+
+double breakEvenCall(const Tendency& bettor, std::size_t stage, double potShare) {
+    const double bluffs = bettor.bluffsBelow[stage];
+    const double from = std::max(bettor.betFrom[stage], bluffs);
+    const double needed = potShare * (1 - from + bluffs);
+    return needed <= bluffs ? needed : from + needed - bluffs;
+}
 
 ForwardValues playForward(const SeatView& view, const PerSeat<SeatRange>& ranges,
                           const ForwardAsk& ask, ThinkingRandom& random) {

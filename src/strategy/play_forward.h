@@ -9,6 +9,7 @@
 #include "strategy/thinking_random.h"
 
 #include <array>
+#include <cstddef>
 
 namespace trelvane {
 
@@ -21,10 +22,25 @@ struct Tendency {
     std::array<double, kStages> bluffsBelow{}; // and bets with the worst hands below this
 };
 
-struct ForwardAsk {
-    int deals = 300; // deals of the unseen cards played out
-    PerSeat<Tendency> seats{};
+// How the seat that plays forward leans from the play that answers the
+// others best: on the later rounds it bets from the score that the hands
+// calling it would lose to, and calls from the score that the bettor's range
+// and the pot make worth a call, each moved by its style.
+struct OwnLean {
+    double betShift = 0;
+    double callShift = 0;
 };
+
+struct ForwardAsk {
+    int deals = 300;           // deals of the unseen cards played out
+    PerSeat<Tendency> seats{}; // its own entry is unused: it answers the others
+    OwnLean own{};
+};
+
+// The least score that pays a call of a bet from a seat of tendency `bettor`
+// in stage `stage`, when the call buys `potShare` of the pot: the hands it
+// bets, the worst of which are its bluffs, are beaten often enough.
+double breakEvenCall(const Tendency& bettor, std::size_t stage, double potShare);
 
 // What each choice open to the seat is worth, in chips from now to the end of
 // the hand, averaged over the deals: passing (a check, or a fold, worth 0) and

@@ -13,7 +13,9 @@ namespace {
 // Each bet or call narrows a range towards the hands the seat would put that
 // money in with: a seat that bets a share f of its turns bets the best f of
 // its hands, so a bet says "above 1 - f"; a call likewise by the share of bets
-// it calls. Only part of the way, since nobody plays that exactly.
+// it calls. Only part of the way, since nobody plays that exactly. A second
+// bet says little more than the first, since the hands that bet once mostly
+// bet again: a range is as narrow as its most telling move.
 inline constexpr double kNarrowing = 0.6;
 // A seat whose habits it has learned it reads further: its bet rate is its own.
 inline constexpr double kLearnedNarrowing = 0.25;
@@ -71,8 +73,7 @@ SeatRange rangeOf(const SeatView& v, Seat seat, const Habits& habits, double rea
                                  : blend(kTypicalFoldRate, foldRate(habits, stage), learning);
         const bool first = m.roundOnView == 1;
         double& threshold = first ? range.firstStreet : range.later;
-        threshold += (1.0 - threshold) * below * narrowing;
-        threshold = std::min(kMostThreshold, threshold);
+        threshold = std::min(kMostThreshold, std::max(threshold, below * narrowing));
     }
     const double bluffs = blend(kTypicalBluffs, bluffRate(habits), learning);
     const double typicalFloor = std::clamp(0.04 + bluffs, 0.04, 0.6);

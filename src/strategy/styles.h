@@ -22,19 +22,19 @@ struct Style {
     double betLean;    // bets worth this share of a bet less still made (below 0: fewer)
     double callLean;   // calls worth this share of the call less still made, on the first
                        // two rounds on view (a third of it later)
-    double betFrom;    // later rounds, its own turn: bets from this score up
-    double callFrom;   // later rounds, facing a bet: calls from this score up
+    double betShift;   // later rounds played forward: bets from this much higher a score
+    double callShift;  // and calls from this much higher a score, than answers the others best
 };
 
 // Freak loose and aggressive, Geek tight and passive, Master tight and
 // aggressive, Champ balanced, Pinhead a caller. The human's entry is unused.
 inline constexpr PerSeat<Style> kStyles = {{{
-    {0.0, 1.4, 0.0, 0.0, 0, 0, 0.7, 0.45},              // You
-    {-0.10, 1.05, 0.30, 0.04, 0.20, -0.20, 0.55, 0.42}, // Freak
-    {0.15, 1.70, 0.02, 0.0, -0.15, -0.60, 0.80, 0.55},  // Geek
-    {0.20, 1.15, 0.15, 0.0, 0.15, -0.30, 0.62, 0.50},   // Master
-    {0.05, 1.35, 0.10, 0.03, 0.0, 0.10, 0.68, 0.45},    // Champ
-    {-0.05, 1.50, 0.0, 0.03, -0.30, 0.70, 0.85, 0.30},  // Pinhead
+    {0.0, 1.4, 0.0, 0.0, 0, 0, 0, 0},                     // You
+    {-0.10, 1.05, 0.30, 0.04, 0.20, -0.20, -0.13, -0.03}, // Freak
+    {0.15, 1.70, 0.02, 0.0, -0.15, -0.60, 0.12, 0.10},    // Geek
+    {0.20, 1.15, 0.15, 0.0, 0.15, -0.30, -0.06, 0.05},    // Master
+    {0.05, 1.35, 0.10, 0.03, 0.0, 0.10, 0, 0},            // Champ
+    {-0.05, 1.50, 0.0, 0.03, -0.30, 0.70, 0.17, -0.15},   // Pinhead
 }}};
 
 // What the AI level gives a thinking opponent: how many hands it values per

@@ -29,24 +29,6 @@ inline constexpr double kShowdownsTrusted = 4.0;
 inline constexpr double kCallDown = 0.9;
 inline constexpr double kLoosest = -0.8;
 inline constexpr double kPerStreetAhead = 0.15;
-// Against a seat whose bets are often empty. Played forward, it calls later
-// bets from this much lower a score per share of bets the seat makes above a
-// typical player's, but never below the last; and the call in hand is worth
-// this many bets more per such share. In stud more rounds follow a call, each
-// a fold its play-out would make too soon; in hold'em a lower call later only
-// pays the better hands of the others still in, so there it leans alone.
-struct WildAnswer {
-    double callDown;
-    double lean;
-};
-constexpr WildAnswer wildAnswerIn(Variant variant) {
-    return variant == Variant::TexasHoldem ? WildAnswer{0.0, 2.0} : WildAnswer{1.0, 0.4};
-}
-inline constexpr double kLowestCallFrom = 0.08;
-// Its bets count as wild only as far as its showdowns after bets were weak
-// more often than a typical player's, reaching all of it this much above.
-inline constexpr double kEmptyBets = 0.4;
-
 // Bluffs are tried only against this many players at most.
 inline constexpr int kMostBluffed = 2;
 // Acting last in a round, nobody can bet behind: a bet needs a little less.
@@ -150,15 +132,9 @@ OpponentChoice ThinkingOpponents::forward(const SeatView& v, const Style& style,
     ForwardAsk ask;
     ask.deals = skill.forwardDeals;
     for (Seat seat : kAllSeats) {
-        ask.seats[seat] = seat == v.seat ? ownTendency(style) : tendencyOf(seat, skill);
+        ask.seats[seat] = tendencyOf(seat, skill);
     }
-    // Against a seat that bets nearly every time its bets say little: it
-    // means to call them down rather than fold to them later in the hand.
-    const double wild = wildness(v, skill);
-    const WildAnswer wildAnswer = wildAnswerIn(v.variant);
-    for (double& from : ask.seats[v.seat].callFrom) {
-        from = std::max(kLowestCallFrom, from - wildAnswer.callDown * wild);
-    }
+    ask.own = OwnLean{style.betShift, style.callShift};
     const PerSeat<SeatRange> ranges = readRanges(v, habits_, skill.ranges, skill.learning);
     const ForwardValues values = playForward(v, ranges, ask, random_);
     const OpponentChoice pass = v.answering ? OpponentChoice::Fold : OpponentChoice::Check;
@@ -174,17 +150,10 @@ OpponentChoice ThinkingOpponents::forward(const SeatView& v, const Style& style,
     const double unit = v.answering ? v.amountToCall : v.betSize;
     // Which pots a seat plays is told early; later it leans less from the best call.
     const double callLean = v.roundOnView <= 2 ? style.callLean : style.callLean / 3;
-    const double lean = v.answering ? callLean + wildAnswer.lean * wild : style.betLean;
+    const double lean = v.answering ? callLean : style.betLean;
     const double gain = (values.money - values.pass) / unit + lean;
     const double chance = std::clamp(0.5 + gain / (2 * skill.closeness), 0.0, 1.0);
     return random_.unit() < chance ? money : pass;
-}
-
-Tendency ThinkingOpponents::ownTendency(const Style& style) {
-    Tendency t;
-    t.betFrom.fill(style.betFrom);
-    t.callFrom.fill(style.callFrom);
-    return t;
 }
 
 // A seat bets its best hands as often as it has been seen to bet, bluffing as
@@ -265,20 +234,6 @@ double ThinkingOpponents::equity(const SeatView& v, const Skill& skill, double p
     // A rough bell of errors: the sum of two fractions.
     const double error = (random_.unit() + random_.unit() - 1.0) * skill.noise * 1.7;
     return std::clamp(e + error, 0.0, 1.0);
-}
-
-// How far the wildest seat still in bets more than a typical player, and
-// with hands it shows weak.
-double ThinkingOpponents::wildness(const SeatView& v, const Skill& skill) const {
-    double wild = 0;
-    for (Seat seat : kAllSeats) {
-        if (seat != v.seat && v.dealtIn[seat] && !v.folded[seat] && v.cash[seat] > 0) {
-            const Habits& h = habits_.of(seat);
-            const double empty = std::clamp((bluffRate(h) - kTypicalBluffs) / kEmptyBets, 0.0, 1.0);
-            wild = std::max(wild, (betRate(h) - kTypicalBetRate) * empty);
-        }
-    }
-    return std::max(0.0, wild) * skill.learning;
 }
 
 double ThinkingOpponents::foldPressure(const SeatView& v, const Skill& skill) const {

@@ -28,7 +28,6 @@ public:
 private:
     OpponentChoice forward(const SeatView& view, const Style& style, const Skill& skill);
     OpponentChoice slipped(const SeatView& view, const Skill& skill, OpponentChoice choice);
-    static Tendency ownTendency(const Style& style);
     Tendency tendencyOf(Seat seat, const Skill& skill) const;
     OpponentChoice answer(const SeatView& view, const Style& style, const Skill& skill);
     OpponentChoice ownTurn(const SeatView& view, const Style& style, const Skill& skill);

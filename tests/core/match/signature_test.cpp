@@ -55,9 +55,9 @@ constexpr Signature kSignatures[] = {
     {"classic stud", Variant::SevenCardStud, OpponentKind::Classic, 50, "random",
      "-620 27 201 95 174 123 0f07062bbbaef71f"},
     {"thinking hold'em", Variant::TexasHoldem, OpponentKind::Thinking, 20, "odds",
-     "-649 148 145 645 -161 -130 063cdf713449d625"},
+     "-784 -95 277 639 -82 41 b646416980dd04b1"},
     {"thinking stud", Variant::SevenCardStud, OpponentKind::Thinking, 70, "random",
-     "-691 169 34 184 30 274 d93fb10b42eab3f9"},
+     "-888 283 -26 113 300 218 e39b8546cd3defe7"},
 };
 
 TEST(Signature, EachKindOfOpponentPlaysAsItsSignatureSays) {
