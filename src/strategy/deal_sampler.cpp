@@ -112,7 +112,7 @@ DealSampler::Hand7 DealSampler::handOf(const CardList& known, const std::array<C
 // first two of those stand for its down cards.
 double DealSampler::weightOf(const Hand7& hand, int upCount, int value,
                              const SeatRange& range) const {
-    double weight = rangeWeight(showdownScore(value), range.later + range.ifStays, range.floor);
+    double weight = laterWeight(range, showdownScore(value));
     if (range.firstStreet > 0) {
         const auto& c = hand.cards;
         const auto down = static_cast<std::size_t>(upCount);

@@ -16,7 +16,7 @@ namespace {
 // it calls. Only part of the way, since nobody plays that exactly. A second
 // bet says little more than the first, since the hands that bet once mostly
 // bet again: a range is as narrow as its most telling move.
-inline constexpr double kNarrowing = 0.6;
+inline constexpr double kNarrowing = 0.3;
 // A seat whose habits it has learned it reads further: its bet rate is its own.
 inline constexpr double kLearnedNarrowing = 0.25;
 // How far the weight of a watched seat's weak hands follows its own bluffs:
@@ -27,6 +27,8 @@ inline constexpr double kTypicalBetRate = 0.3;
 inline constexpr double kTypicalFoldRate = 0.35;
 inline constexpr double kTypicalBluffs = 0.1;
 inline constexpr double kSoftness = 0.07;
+// Hands shown after such money that weigh as much as the threshold's reading.
+inline constexpr double kShownTrusted = 6.0;
 
 double blend(double typical, double learned, double learning) {
     return typical + (learned - typical) * learning;
@@ -68,6 +70,13 @@ SeatRange rangeOf(const SeatView& v, Seat seat, const Habits& habits, double rea
             continue;
         }
         const Stage stage = stageOf(v.variant, m.roundOnView);
+        const auto s = static_cast<std::size_t>(stage);
+        // Money on the last round is always shown when called, so what it
+        // showed is what it meant; earlier money shows only the hands that
+        // went on, and would read a seat that folds later as far too strong.
+        range.shown = stage != Stage::Last  ? nullptr
+                      : m.move == Move::Bet ? &habits.shownAfterBet[s]
+                                            : &habits.shownAfterCall[s];
         const double below = m.move == Move::Bet
                                  ? 1.0 - blend(kTypicalBetRate, betRate(habits, stage), learning)
                                  : blend(kTypicalFoldRate, foldRate(habits, stage), learning);
@@ -84,6 +93,10 @@ SeatRange rangeOf(const SeatView& v, Seat seat, const Habits& habits, double rea
         narrowest > 0 ? std::clamp(bluffs / (1 - bluffs) * (1 - narrowest) / narrowest, 0.01, 1.0)
                       : typicalFloor;
     range.floor = blend(typicalFloor, learnedFloor, learning * kFloorTrust);
+    if (range.shown != nullptr) {
+        const double shown = range.shown->count;
+        range.trust = learning * reading * shown / (shown + kShownTrusted);
+    }
     if (stillToAnswer(v, seat)) {
         const Stage now = stageOf(v.variant, v.roundOnView);
         const double folds = blend(kTypicalFoldRate, foldRate(habits, now), learning);
@@ -102,6 +115,17 @@ PerSeat<SeatRange> readRanges(const SeatView& view, const TableHabits& habits, d
         ranges[seat] = rangeOf(view, seat, habits.of(seat), reading, learning);
     }
     return ranges;
+}
+
+double laterWeight(const SeatRange& range, double score) {
+    const double threshold = range.later + range.ifStays;
+    const double ramp = rangeWeight(score, threshold, range.floor);
+    if (range.trust <= 0) {
+        return ramp;
+    }
+    // Both on one scale: each averages 1 over hands of every score.
+    const double rampMean = range.floor + (1 - range.floor) * (1 - threshold);
+    return (1 - range.trust) * ramp / rampMean + range.trust * range.shown->density(score);
 }
 
 double rangeWeight(double score, double threshold, double floor) {

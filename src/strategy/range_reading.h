@@ -22,6 +22,10 @@ struct SeatRange {
     // often, and then with the hands it would call with.
     double stays = 1;
     double ifStays = 0;
+    // What its last money this hand turned out to mean when shown down before,
+    // trusted this far over the threshold above.
+    const ShownScores* shown = nullptr;
+    double trust = 0;
 };
 
 // Every other seat's range as `view`'s seat reads it. `reading` is how far it
@@ -29,6 +33,9 @@ struct SeatRange {
 // it learned of each seat's habits over what a typical player does.
 PerSeat<SeatRange> readRanges(const SeatView& view, const TableHabits& habits, double reading,
                               double learning);
+
+// The weight of a hand that ends with showdown score `score` in the range.
+double laterWeight(const SeatRange& range, double score);
 
 // The weight of a hand of strength `score` (0 to 1) in a range whose moves say
 // `threshold`: 1 well above it, the floor well below.

@@ -7,6 +7,7 @@
 #include "rules/round_rules.h"
 #include "strategy/hand_strength.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace trelvane {
@@ -37,6 +38,27 @@ const StageHabits& in(const Habits& h, Stage stage) {
 }
 
 } // namespace
+
+std::size_t binOf(double score) {
+    return std::min(kScoreBins - 1, static_cast<std::size_t>(std::max(0.0, score) * kScoreBins));
+}
+
+void ShownScores::add(double score) {
+    ++bins[binOf(score)];
+    ++count;
+}
+
+// How often seven cards dealt at random end in each bin of scores, against
+// an even spread: the scores follow the hand categories, not the share of
+// hands beaten exactly. Sampled from two million deals.
+inline constexpr std::array<double, kScoreBins> kRandomBins = {0.093, 2.017, 1.014, 1.006, 0.668,
+                                                               1.019, 0.777, 1.207, 1.246, 0.954};
+
+double ShownScores::density(double score) const {
+    const std::size_t bin = binOf(score);
+    const double random = kRandomBins[bin] / static_cast<double>(kScoreBins);
+    return (bins[bin] + random) / (count + 1.0) / random;
+}
 
 Stage stageOf(Variant variant, int roundOnView) {
     const int last = lastCardsRound(variant);
@@ -73,9 +95,15 @@ void TableHabits::learn(const HandSeen& seen) {
     PerSeat<bool> moved{};
     PerSeat<bool> money{};
     PerSeat<bool> bet{};
+    // Per seat and stage: 0 no money, 1 its last money a call, 2 a bet.
+    PerSeat<std::array<int, kStages>> lastMoney{};
     for (const SeenMove& m : seen.moves) {
         Habits& h = seats_[m.seat];
-        StageHabits& s = h.stages[static_cast<std::size_t>(stageOf(seen.variant, m.roundOnView))];
+        const auto stage = static_cast<std::size_t>(stageOf(seen.variant, m.roundOnView));
+        StageHabits& s = h.stages[stage];
+        if (m.move == Move::Bet || m.move == Move::Call) {
+            lastMoney[m.seat][stage] = m.move == Move::Bet ? 2 : 1;
+        }
         moved[m.seat] = true;
         switch (m.move) {
         case Move::Bet:
@@ -108,7 +136,15 @@ void TableHabits::learn(const HandSeen& seen) {
         if (seen.shown[seat].count == 0 || !money[seat]) {
             continue;
         }
-        const bool weak = showdownScore(shownValue(seen, seat)) < kWeakShowdown;
+        const double score = showdownScore(shownValue(seen, seat));
+        for (std::size_t stage = 0; stage < kStages; ++stage) {
+            if (lastMoney[seat][stage] == 2) {
+                h.shownAfterBet[stage].add(score);
+            } else if (lastMoney[seat][stage] == 1) {
+                h.shownAfterCall[stage].add(score);
+            }
+        }
+        const bool weak = score < kWeakShowdown;
         if (bet[seat]) {
             ++h.shownAfterBets;
             h.weakShownAfterBets += weak ? 1 : 0;

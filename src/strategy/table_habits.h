@@ -27,6 +27,18 @@ struct StageHabits {
     int folds = 0;
 };
 
+// The scores of the hands a seat showed down after it last put money in at a
+// stage, by a bet or by a call: what such money turned out to mean.
+inline constexpr std::size_t kScoreBins = 10;
+struct ShownScores {
+    std::array<int, kScoreBins> bins{};
+    int count = 0;
+    void add(double score);
+    // How much more often than among hands dealt at random a hand of this
+    // score was shown, with one random hand standing in before any was seen.
+    double density(double score) const;
+};
+
 // What one seat has been seen to do this game: counted from its moves and from
 // the cards it showed at a showdown, never from a hidden card.
 struct Habits {
@@ -42,6 +54,8 @@ struct Habits {
     int weakShownAfterBets = 0;  // with little at the end: a bluff
     int shownAfterCalls = 0;     // showdowns after calls alone
     int weakShownAfterCalls = 0; // with little at the end: a light call
+    std::array<ShownScores, kStages> shownAfterBet{};
+    std::array<ShownScores, kStages> shownAfterCall{};
 };
 
 // How often it bets when it may, folds to a bet, and bluffs, with what a

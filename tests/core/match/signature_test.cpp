@@ -55,9 +55,9 @@ constexpr Signature kSignatures[] = {
     {"classic stud", Variant::SevenCardStud, OpponentKind::Classic, 50, "random",
      "-620 27 201 95 174 123 0f07062bbbaef71f"},
     {"thinking hold'em", Variant::TexasHoldem, OpponentKind::Thinking, 20, "odds",
-     "-784 -95 277 639 -82 41 b646416980dd04b1"},
+     "-627 47 70 674 79 -243 a2a8e8ff05c15f37"},
     {"thinking stud", Variant::SevenCardStud, OpponentKind::Thinking, 70, "random",
-     "-888 283 -26 113 300 218 e39b8546cd3defe7"},
+     "-840 130 130 236 110 234 dcc8dd0fa2c362cd"},
 };
 
 TEST(Signature, EachKindOfOpponentPlaysAsItsSignatureSays) {
