@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <vector>
 
 namespace trelvane {
 
@@ -102,6 +104,91 @@ double showdownScore(int value) {
         return all;
     }();
     return scores[static_cast<std::size_t>(std::clamp(value, 0, kStraightFlush))];
+}
+
+namespace {
+
+// The share of `scores` below `score`, ties counted half.
+double shareBelow(const std::vector<double>& scores, double score) {
+    const auto low = std::lower_bound(scores.begin(), scores.end(), score);
+    const auto high = std::upper_bound(low, scores.end(), score);
+    const auto below = static_cast<double>(low - scores.begin());
+    return (below + 0.5 * static_cast<double>(high - low)) / static_cast<double>(scores.size());
+}
+
+Card cardOf(int picture) {
+    return Card{picture / kRanks, picture % kRanks};
+}
+
+// Every first hand's score once, sorted: the scale the shares are read on.
+std::vector<double> everyHoleScore() {
+    std::vector<double> all;
+    for (int a = 0; a < kDeckSize; ++a) {
+        for (int b = a + 1; b < kDeckSize; ++b) {
+            all.push_back(holeScore(cardOf(a), cardOf(b)));
+        }
+    }
+    std::sort(all.begin(), all.end());
+    return all;
+}
+
+std::vector<double> everyFirstThreeScore() {
+    std::vector<double> all;
+    for (int a = 0; a < kDeckSize; ++a) {
+        for (int b = a + 1; b < kDeckSize; ++b) {
+            for (int c = b + 1; c < kDeckSize; ++c) {
+                all.push_back(firstThreeScore(cardOf(a), cardOf(b), cardOf(c)));
+            }
+        }
+    }
+    std::sort(all.begin(), all.end());
+    return all;
+}
+
+constexpr int kRankTriples = kRanks * kRanks * kRanks;
+
+} // namespace
+
+// Both scores depend only on the ranks and on whether the suits match, so a
+// table by ranks and suitedness holds every share.
+double holeShare(const Card& a, const Card& b) {
+    static const auto table = [] {
+        const std::vector<double> all = everyHoleScore();
+        std::array<std::array<double, kRanks * kRanks>, 2> shares{};
+        for (int x = 0; x < kRanks; ++x) {
+            for (int y = 0; y < kRanks; ++y) {
+                const auto at = static_cast<std::size_t>(x * kRanks + y);
+                shares[0][at] = shareBelow(all, holeScore(Card{0, x}, Card{1, y}));
+                shares[1][at] = shareBelow(all, holeScore(Card{0, x}, Card{x == y ? 1 : 0, y}));
+            }
+        }
+        return shares;
+    }();
+    return table[a.suit == b.suit ? 1 : 0][static_cast<std::size_t>(a.rank * kRanks + b.rank)];
+}
+
+double firstThreeShare(const Card& a, const Card& b, const Card& c) {
+    static const auto table = [] {
+        const std::vector<double> all = everyFirstThreeScore();
+        std::array<std::vector<double>, 2> shares{std::vector<double>(kRankTriples),
+                                                  std::vector<double>(kRankTriples)};
+        for (int r = 0; r < kRankTriples; ++r) {
+            const Card x{0, r / (kRanks * kRanks)};
+            const Card y{1, r / kRanks % kRanks};
+            const Card z{2, r % kRanks};
+            const auto at = static_cast<std::size_t>(r);
+            shares[0][at] = shareBelow(all, firstThreeScore(x, y, z));
+            // Three of a suit cannot hold a pair: those ranks keep the first.
+            const bool canMatch = x.rank != y.rank && y.rank != z.rank && x.rank != z.rank;
+            shares[1][at] =
+                canMatch ? shareBelow(all, firstThreeScore(x, Card{0, y.rank}, Card{0, z.rank}))
+                         : shares[0][at];
+        }
+        return shares;
+    }();
+    const bool suited = a.suit == b.suit && b.suit == c.suit;
+    return table[suited ? 1 : 0]
+                [static_cast<std::size_t>((a.rank * kRanks + b.rank) * kRanks + c.rank)];
 }
 
 } // namespace trelvane

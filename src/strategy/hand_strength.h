@@ -15,6 +15,12 @@ double holeScore(const Card& a, const Card& b);
 // up), on the same scale.
 double firstThreeScore(const Card& a, const Card& b, const Card& c);
 
+// The same first cards as a share of all first cards that score below them,
+// ties counted half: a seat that plays a share f of its first cards plays
+// those above 1 - f on this scale.
+double holeShare(const Card& a, const Card& b);
+double firstThreeShare(const Card& a, const Card& b, const Card& c);
+
 // How good a seven-card value is at this game's showdown, from 0 to 1, roughly
 // the share of seven-card hands it beats.
 double showdownScore(int value);

@@ -24,17 +24,19 @@ struct Style {
                        // two rounds on view (a third of it later)
     double betShift;   // later rounds played forward: bets from this much higher a score
     double callShift;  // and calls from this much higher a score, than answers the others best
+    double enters;     // on the first two rounds, puts no first money in with first cards
+                       // below this share of all first cards, unless its hand is now strong
 };
 
 // Freak loose and aggressive, Geek tight and passive, Master tight and
 // aggressive, Champ balanced, Pinhead a caller. The human's entry is unused.
 inline constexpr PerSeat<Style> kStyles = {{{
-    {0.0, 1.4, 0.0, 0.0, 0, 0, 0, 0},                     // You
-    {-0.10, 1.05, 0.30, 0.04, 0.20, -0.20, -0.13, -0.03}, // Freak
-    {0.15, 1.70, 0.02, 0.0, -0.15, -0.60, 0.12, 0.10},    // Geek
-    {0.20, 1.15, 0.15, 0.0, 0.15, -0.30, -0.06, 0.05},    // Master
-    {0.05, 1.35, 0.10, 0.03, 0.0, 0.10, 0, 0},            // Champ
-    {-0.05, 1.50, 0.0, 0.03, -0.30, 0.70, 0.17, -0.15},   // Pinhead
+    {0.0, 1.4, 0.0, 0.0, 0, 0, 0, 0, 0},                       // You
+    {-0.10, 1.05, 0.30, 0.04, 0.20, -0.20, -0.13, -0.03, 0.0}, // Freak
+    {0.15, 1.70, 0.02, 0.0, -0.15, -0.60, 0.12, 0.10, 0.35},   // Geek
+    {0.20, 1.15, 0.15, 0.0, 0.15, -0.30, -0.06, 0.05, 0.15},   // Master
+    {0.05, 1.35, 0.10, 0.03, 0.0, 0.10, 0, 0, 0.0},            // Champ
+    {-0.05, 1.50, 0.0, 0.03, -0.30, 1.20, 0.22, -0.15, 0.0},   // Pinhead
 }}};
 
 // What the AI level gives a thinking opponent: how many hands it values per

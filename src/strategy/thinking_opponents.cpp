@@ -3,14 +3,17 @@
 
 #include "strategy/thinking_opponents.h"
 
+#include "eval/evaluator.h"
 #include "rules/round_rules.h"
 #include "strategy/equity.h"
+#include "strategy/hand_strength.h"
 #include "strategy/play_forward.h"
 #include "strategy/range_reading.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace trelvane {
 
@@ -73,6 +76,34 @@ bool lastToAct(const SeatView& v) {
     return true;
 }
 
+// A hand this good on the cards it holds now is played whatever its start.
+inline constexpr double kStrongNow = 0.5;
+
+bool putMoneyIn(const SeatView& v) {
+    return std::any_of(v.moves.begin(), v.moves.end(), [&](const SeenMove& m) {
+        return m.seat == v.seat && (m.move == Move::Bet || m.move == Move::Call);
+    });
+}
+
+double firstCardsShare(const SeatView& v) {
+    const auto& c = v.own.cards;
+    return v.variant == Variant::TexasHoldem ? holeShare(c[0], c[1])
+                                             : firstThreeShare(c[0], c[1], c[2]);
+}
+
+double scoreNow(const SeatView& v) {
+    std::vector<Card> cards(v.own.begin(), v.own.end());
+    cards.insert(cards.end(), v.board.begin(), v.board.end());
+    return showdownScore(valueOfKnownCards(cards));
+}
+
+// Early in a hand its style keeps it out of a pot it has put nothing in yet
+// while its first cards are poor and have come to nothing.
+bool keepsOut(const SeatView& v, const Style& style) {
+    return v.roundOnView <= 2 && firstCardsShare(v) < style.enters && !putMoneyIn(v) &&
+           scoreNow(v) < kStrongNow;
+}
+
 } // namespace
 
 std::unique_ptr<Decider> makeThinkingOpponents() {
@@ -91,6 +122,9 @@ OpponentChoice ThinkingOpponents::decide(const SeatView& view) {
     }
     if (rivalsOf(view) == 0) {
         return view.answering ? OpponentChoice::Call : OpponentChoice::Check;
+    }
+    if (keepsOut(view, style)) {
+        return pass;
     }
     if (skill.forwardDeals > 0) {
         return forward(view, style, skill);

@@ -55,9 +55,9 @@ constexpr Signature kSignatures[] = {
     {"classic stud", Variant::SevenCardStud, OpponentKind::Classic, 50, "random",
      "-620 27 201 95 174 123 0f07062bbbaef71f"},
     {"thinking hold'em", Variant::TexasHoldem, OpponentKind::Thinking, 20, "odds",
-     "-627 47 70 674 79 -243 a2a8e8ff05c15f37"},
+     "-610 57 156 666 -45 -229 c92a0df8ecf2d508"},
     {"thinking stud", Variant::SevenCardStud, OpponentKind::Thinking, 70, "random",
-     "-840 130 130 236 110 234 dcc8dd0fa2c362cd"},
+     "-756 185 -32 128 234 241 df75893bc806a801"},
 };
 
 TEST(Signature, EachKindOfOpponentPlaysAsItsSignatureSays) {

@@ -119,6 +119,15 @@ HandSeen handWhereYouBet(Variant variant, bool bets, bool bluffs = false) {
     return seen;
 }
 
+// You bet every round and were called down, showing `shown` at the end.
+HandSeen handWhereYouBetAndShow(Variant variant, const std::string& shown,
+                                const std::string& board) {
+    HandSeen seen = handWhereYouBet(variant, true);
+    seen.shown[Seat::You] = listOf(shown);
+    seen.board = listOf(board);
+    return seen;
+}
+
 struct Counts {
     int check = 0;
     int bet = 0;
@@ -269,12 +278,26 @@ TEST(ThinkingDecisions, PunishWhatTheyLearn) {
         const Heads middling =
             holdem ? Heads{variant, "9c 8d", "Kh 9s 4d 2c 6h", "", 4, true, 0}
                    : Heads{variant, "9c 9d 4c Kh 2s 6d Jh", "", "Qs 7h 3c 5d", 4, true, 0};
+        // Two players who bet every round and never showed a bluff: one
+        // turned up three of a kind, the other a small pair.
+        std::vector<HandSeen> setShower;
+        std::vector<HandSeen> pairShower;
+        const std::string board = holdem ? "Ks 9d 4d 2h 7c" : "";
+        for (int hand = 0; hand < 30; ++hand) {
+            setShower.push_back(
+                handWhereYouBetAndShow(variant, holdem ? "4c 4h" : "4c 4h 4s Kd 9c 2h 7d", board));
+            pairShower.push_back(
+                handWhereYouBetAndShow(variant, holdem ? "4c 3h" : "4c 4h 3s Kd 9c 2h 7d", board));
+        }
         const Seat seat = Seat::Champ;
         const int genius = 20;
         EXPECT_GT(decisions(nothing, seat, genius, folder).bet,
                   decisions(nothing, seat, genius, caller).bet);
         EXPECT_GT(decisions(middling, seat, genius, maniac).call,
                   decisions(middling, seat, genius, rock).call);
+        // What a last-round bet turned up before is what it means now.
+        EXPECT_GT(decisions(middling, seat, genius, pairShower).call,
+                  decisions(middling, seat, genius, setShower).call);
         // A small pair a round before the last, into a small pot: a maniac's
         // later bets are paid as well, so it calls them down rather than fold.
         const Heads early =
@@ -282,6 +305,20 @@ TEST(ThinkingDecisions, PunishWhatTheyLearn) {
                    : Heads{variant, "4c 4d 9c Kh 2s 6d", "", "Qs 7h 3c 5d", 8, true, 4};
         EXPECT_GT(decisions(early, seat, genius, maniac).call,
                   decisions(early, seat, genius, rock).call);
+    }
+}
+
+// The styles keep their characters: Geek stays out of a pot with the worst
+// first cards however cheap the call, at every level, where it plays Aces.
+TEST(ThinkingDecisions, GeekKeepsOutWithPoorFirstCards) {
+    for (const int level : kAiLevels) {
+        SCOPED_TRACE(level);
+        const Heads junk{Variant::TexasHoldem, "7c 2d", "", "", 40, true, 1};
+        const Heads aces{Variant::TexasHoldem, "Ac Ad", "", "", 40, true, 1};
+        EXPECT_EQ(decisions(junk, Seat::Geek, level, {}).fold, kTries);
+        EXPECT_EQ(decisions(aces, Seat::Geek, level, {}).fold, 0);
+        const Heads studJunk{Variant::SevenCardStud, "7c 2d 4h", "", "Kd", 40, true, 1};
+        EXPECT_EQ(decisions(studJunk, Seat::Geek, level, {}).fold, kTries);
     }
 }
 
