@@ -30,7 +30,7 @@ std::array<double, kStages> valueBetScores(const SeatView& v, const ForwardAsk& 
                 tightest = std::max(tightest, ask.seats[seat].callFrom[s]);
             }
         }
-        from[s] = tightest + (1 - tightest) / 2 + ask.own.betShift;
+        from[s] = (1 + tightest) / 2 + ask.own.betShift;
     }
     return from;
 }
