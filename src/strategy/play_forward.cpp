@@ -17,6 +17,8 @@ namespace {
 // Before the last cards nobody knows how its hand will end: a seat acts on
 // its final score blurred by this much for each round still to come.
 inline constexpr double kBlurPerRound = 0.14;
+// Rounds a coin is drawn for: every betting round of either game.
+inline constexpr std::size_t kRoundsOfCoins = 7;
 
 // A bet for value needs a hand that beats the middle of the hands that call
 // it; against several, the middle of the tightest caller's.
@@ -25,22 +27,44 @@ std::array<double, kStages> valueBetScores(const SeatView& v, const ForwardAsk& 
     std::array<double, kStages> from{};
     for (std::size_t s = 0; s < kStages; ++s) {
         double tightest = 0;
+        double noise = 0;
         for (Seat seat : kAllSeats) {
-            if (seat != v.seat && in[seat]) {
-                tightest = std::max(tightest, ask.seats[seat].callFrom[s]);
+            if (seat != v.seat && in[seat] && ask.seats[seat].callFrom[s] >= tightest) {
+                tightest = ask.seats[seat].callFrom[s];
+                noise = ask.seats[seat].noise;
             }
         }
-        from[s] = (1 + tightest) / 2 + ask.own.betShift;
+        // A caller who calls whatever it holds pays any hand above the middle.
+        from[s] = (1 - noise) * (1 + tightest) / 2 + noise * 0.5 + ask.own.betShift;
     }
     return from;
 }
+
+// What chance decides in one deal beside the cards, the same for every
+// choice played out on it: how each seat's hand will feel to it before the
+// last cards (from -1 to 1), and a coin for each seat and round.
+struct DealDraws {
+    PerSeat<double> blur{};
+    PerSeat<std::array<double, kRoundsOfCoins>> coin{};
+
+    void draw(ThinkingRandom& random) {
+        for (double& b : blur) {
+            b = 2 * random.unit() - 1;
+        }
+        for (auto& seat : coin) {
+            for (double& c : seat) {
+                c = random.unit();
+            }
+        }
+    }
+};
 
 // One deal played out from the decision on.
 class Rollout {
 public:
     Rollout(const SeatView& v, const ForwardAsk& ask, const SampledDeal& deal,
-            const PerSeat<double>& blur)
-        : v_(v), ask_(ask), deal_(deal), blur_(blur), last_(lastCardsRound(v.variant)) {
+            const DealDraws& draws)
+        : v_(v), ask_(ask), deal_(deal), draws_(draws), last_(lastCardsRound(v.variant)) {
         for (Seat seat : kAllSeats) {
             in_[seat] = seat == v.seat || deal.contender[seat];
             score_[seat] = showdownScore(deal.value[seat]);
@@ -96,12 +120,18 @@ private:
 
     bool putsIn(Seat seat, bool facing, int round, int amount = 0) const {
         const auto s = static_cast<std::size_t>(stage(round));
-        const double blurred = score_[seat] + blur_[seat] * kBlurPerRound * (last_ - round);
+        const double blurred = score_[seat] + draws_.blur[seat] * kBlurPerRound * (last_ - round);
         if (seat == v_.seat) {
             return facing ? blurred >= ownCallFrom(s, amount)
                           : blurred >= valueBetFrom_[s] || foldsPay(s, opponentBet(round));
         }
         const Tendency& t = ask_.seats[seat];
+        const double coin = draws_.coin[seat][static_cast<std::size_t>(round)];
+        if (coin < t.noise) {
+            // Below the noise the coin is even again, and decides alone.
+            const double even = coin / t.noise;
+            return facing ? even >= t.callFrom[s] : even < 1 - t.betFrom[s] + t.bluffsBelow[s];
+        }
         if (facing) {
             return blurred >= t.callFrom[s];
         }
@@ -192,7 +222,7 @@ private:
     const SeatView& v_;
     const ForwardAsk& ask_;
     const SampledDeal& deal_;
-    const PerSeat<double>& blur_; // from -1 to 1, each seat's own for this deal
+    const DealDraws& draws_;
     // The round that shows the last cards.
     int last_;
     PerSeat<bool> in_{};
@@ -217,7 +247,9 @@ double breakEvenCall(const Tendency& bettor, std::size_t stage, double potShare)
     const double bluffs = bettor.bluffsBelow[stage];
     const double from = std::max(bettor.betFrom[stage], bluffs);
     const double needed = potShare * (1 - from + bluffs);
-    return needed <= bluffs ? needed : from + needed - bluffs;
+    const double againstItsRange = needed <= bluffs ? needed : from + needed - bluffs;
+    // Against a bet made whatever it holds, the pot's share of all hands.
+    return (1 - bettor.noise) * againstItsRange + bettor.noise * potShare;
 }
 
 ForwardValues playForward(const SeatView& view, const PerSeat<SeatRange>& ranges,
@@ -230,25 +262,23 @@ ForwardValues playForward(const SeatView& view, const PerSeat<SeatRange>& ranges
     }
     DealSampler sampler(view, held);
     SampledDeal deal;
-    PerSeat<double> blur{};
+    DealDraws draws;
     ForwardValues values;
     double weights = 0;
     const Seat bettor = bettorOf(view);
     for (int d = 0; d < ask.deals; ++d) {
         sampler.deal(random, false, deal);
-        for (double& b : blur) {
-            b = 2 * random.unit() - 1;
-        }
+        draws.draw(random);
         if (view.answering) {
-            Rollout calling(view, ask, deal, blur);
+            Rollout calling(view, ask, deal, draws);
             values.money += deal.weight * calling.call(bettor);
         } else {
-            Rollout betting(view, ask, deal, blur);
-            Rollout checking(view, ask, deal, blur);
+            Rollout betting(view, ask, deal, draws);
+            Rollout checking(view, ask, deal, draws);
             values.money += deal.weight * betting.ownTurn(true);
             values.pass += deal.weight * checking.ownTurn(false);
         }
-        const double showdown = Rollout(view, ask, deal, blur).shareAtShowdown();
+        const double showdown = Rollout(view, ask, deal, draws).shareAtShowdown();
         values.lowestShare = std::min(values.lowestShare, showdown);
         values.highestShare = std::max(values.highestShare, showdown);
         weights += deal.weight;

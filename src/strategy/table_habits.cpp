@@ -8,6 +8,7 @@
 #include "strategy/hand_strength.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace trelvane {
@@ -58,6 +59,18 @@ double ShownScores::density(double score) const {
     const std::size_t bin = binOf(score);
     const double random = kRandomBins[bin] / static_cast<double>(kScoreBins);
     return (bins[bin] + random) / (count + 1.0) / random;
+}
+
+double ShownScores::apartFromRandom() const {
+    if (count == 0) {
+        return 0;
+    }
+    double apart = 0;
+    for (std::size_t bin = 0; bin < kScoreBins; ++bin) {
+        const double random = kRandomBins[bin] / static_cast<double>(kScoreBins);
+        apart += std::abs(static_cast<double>(bins[bin]) / count - random);
+    }
+    return apart / 2;
 }
 
 Stage stageOf(Variant variant, int roundOnView) {

@@ -37,6 +37,9 @@ struct ShownScores {
     // How much more often than among hands dealt at random a hand of this
     // score was shown, with one random hand standing in before any was seen.
     double density(double score) const;
+    // How far the shown hands lie from hands dealt at random: half the sum
+    // of the differences of their shares by bin, 0 alike to 1 apart.
+    double apartFromRandom() const;
 };
 
 // What one seat has been seen to do this game: counted from its moves and from

@@ -32,6 +32,26 @@ inline constexpr double kShowdownsTrusted = 4.0;
 inline constexpr double kCallDown = 0.9;
 inline constexpr double kLoosest = -0.8;
 inline constexpr double kPerStreetAhead = 0.15;
+// A seat's last-round money read as telling nothing of its hand once this
+// many of its hands have been shown after it, and telling all once they lie
+// this far from hands dealt at random.
+inline constexpr double kShownForNoise = 6.0;
+inline constexpr double kTellingApart = 0.4;
+
+// How often a seat acts whatever it holds: as far as the hands it showed
+// after its last-round money were like any dealt at random.
+double noiseOf(const Habits& h, double learning) {
+    constexpr auto last = static_cast<std::size_t>(Stage::Last);
+    ShownScores shown = h.shownAfterBet[last];
+    for (std::size_t bin = 0; bin < kScoreBins; ++bin) {
+        shown.bins[bin] += h.shownAfterCall[last].bins[bin];
+    }
+    shown.count += h.shownAfterCall[last].count;
+    const double seen = shown.count / (shown.count + kShownForNoise) * learning;
+    const double telling = std::min(1.0, shown.apartFromRandom() / kTellingApart);
+    return seen * (1 - telling);
+}
+
 // Bluffs are tried only against this many players at most.
 inline constexpr int kMostBluffed = 2;
 // Acting last in a round, nobody can bet behind: a bet needs a little less.
@@ -202,6 +222,7 @@ Tendency ThinkingOpponents::tendencyOf(Seat seat, const Skill& skill) const {
     const double callsFrom = std::clamp((kWeakShown - light) / (1 - light), 0.0, 1.0);
     const double shownCalls = h.shownAfterCalls / (h.shownAfterCalls + kShowdownsTrusted);
     Tendency t;
+    t.noise = noiseOf(h, learning);
     for (std::size_t s = 0; s < kStages; ++s) {
         const auto stage = static_cast<Stage>(s);
         const double bets = kTypicalBetRate + (betRate(h, stage) - kTypicalBetRate) * learning;

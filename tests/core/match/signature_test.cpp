@@ -55,7 +55,7 @@ constexpr Signature kSignatures[] = {
     {"classic stud", Variant::SevenCardStud, OpponentKind::Classic, 50, "random",
      "-620 27 201 95 174 123 0f07062bbbaef71f"},
     {"thinking hold'em", Variant::TexasHoldem, OpponentKind::Thinking, 20, "odds",
-     "-610 57 156 666 -45 -229 c92a0df8ecf2d508"},
+     "-587 65 210 501 105 -297 7bf2d065d470325e"},
     {"thinking stud", Variant::SevenCardStud, OpponentKind::Thinking, 70, "random",
      "-756 185 -32 128 234 241 df75893bc806a801"},
 };

@@ -128,6 +128,15 @@ HandSeen handWhereYouBetAndShow(Variant variant, const std::string& shown,
     return seen;
 }
 
+// You called a bet on every round and showed `shown` at the end.
+HandSeen handWhereYouCallAndShow(Variant variant, const std::string& shown,
+                                 const std::string& board) {
+    HandSeen seen = handWhereYou(variant, Seat::Freak, Move::Call);
+    seen.shown[Seat::You] = listOf(shown);
+    seen.board = listOf(board);
+    return seen;
+}
+
 struct Counts {
     int check = 0;
     int bet = 0;
@@ -305,6 +314,40 @@ TEST(ThinkingDecisions, PunishWhatTheyLearn) {
                    : Heads{variant, "4c 4d 9c Kh 2s 6d", "", "Qs 7h 3c 5d", 8, true, 4};
         EXPECT_GT(decisions(early, seat, genius, maniac).call,
                   decisions(early, seat, genius, rock).call);
+    }
+}
+
+// Two players who fold half the bets on the last round: one whose calls
+// turned up hands like any dealt at random, so it calls whatever it holds and
+// pays a thinner bet; one whose calls turned up sets.
+TEST(ThinkingDecisions, ValueBetsThinnerIntoACallerWhoseCallsMeanNothing) {
+    const std::vector<std::string> anyHands = {"Ac 2d", "7h 3s", "Qd Jc",  "5s 5c", "9d 6h",
+                                               "Kc 8s", "4h 2c", "10h 7d", "3d 3h", "Js 4c"};
+    const std::string board = "Ks 9c 6d 2h 8c";
+    for (Variant variant : {Variant::TexasHoldem, Variant::SevenCardStud}) {
+        SCOPED_TRACE(variant == Variant::TexasHoldem ? "hold'em" : "stud");
+        const bool holdem = variant == Variant::TexasHoldem;
+        const auto shown = [&](const std::string& two) {
+            return holdem ? handWhereYouCallAndShow(variant, two, board)
+                          : handWhereYouCallAndShow(variant, two + " " + board, "");
+        };
+        std::vector<HandSeen> anyCaller;
+        std::vector<HandSeen> setCaller;
+        for (int hand = 0; hand < 40; ++hand) {
+            const std::string& two = anyHands[static_cast<std::size_t>(hand) % anyHands.size()];
+            HandSeen folds = handWhereYou(variant, Seat::Freak, Move::Call);
+            folds.moves.back().move = Move::Fold;
+            folds.moves.back().amount = 0;
+            anyCaller.push_back(hand % 2 == 0 ? folds : shown(two));
+            setCaller.push_back(hand % 2 == 0 ? folds : shown("9h 9s"));
+        }
+        // A pair of Kings on the last round, checked to it.
+        const Heads middling =
+            holdem ? Heads{variant, "Kc Qd", "Kh 9s 4d 2c 6h", "", 12, false, 0}
+                   : Heads{variant, "Kc Kd 4c 8h 2s 6d Jh", "", "Qs 7h 3c 5d", 12, false, 0};
+        const Counts any = decisions(middling, Seat::Champ, 20, anyCaller);
+        const Counts sets = decisions(middling, Seat::Champ, 20, setCaller);
+        EXPECT_GT(any.bet, sets.bet);
     }
 }
 
