@@ -36,7 +36,7 @@ inline constexpr PerSeat<Style> kStyles = {{{
     {0.15, 1.70, 0.02, 0.0, -0.15, -0.60, 0.12, 0.10, 0.35},   // Geek
     {0.20, 1.15, 0.15, 0.0, 0.15, -0.30, -0.06, 0.05, 0.15},   // Master
     {0.05, 1.35, 0.10, 0.03, 0.0, 0.10, 0, 0, 0.0},            // Champ
-    {-0.05, 1.50, 0.0, 0.03, -0.30, 1.20, 0.22, -0.15, 0.0},   // Pinhead
+    {-0.05, 1.50, 0.0, 0.03, -0.50, 1.20, 0.22, -0.15, 0.0},   // Pinhead
 }}};
 
 // What the AI level gives a thinking opponent: how many hands it values per

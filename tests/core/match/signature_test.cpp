@@ -55,7 +55,7 @@ constexpr Signature kSignatures[] = {
     {"classic stud", Variant::SevenCardStud, OpponentKind::Classic, 50, "random",
      "-620 27 201 95 174 123 0f07062bbbaef71f"},
     {"thinking hold'em", Variant::TexasHoldem, OpponentKind::Thinking, 20, "odds",
-     "-587 65 210 501 105 -297 7bf2d065d470325e"},
+     "-537 113 180 505 -31 -236 7d8285662511cbd3"},
     {"thinking stud", Variant::SevenCardStud, OpponentKind::Thinking, 70, "random",
      "-756 185 -32 128 234 241 df75893bc806a801"},
 };
