@@ -116,9 +116,9 @@ double DealSampler::weightOf(const Hand7& hand, int upCount, int value,
     if (range.firstStreet > 0) {
         const auto& c = hand.cards;
         const auto down = static_cast<std::size_t>(upCount);
-        const double first = holdem_       ? holeScore(c[0], c[1])
-                             : upCount > 0 ? firstThreeScore(c[0], c[down], c[down + 1])
-                                           : firstThreeScore(c[0], c[1], c[2]);
+        const double first = holdem_       ? holeShare(c[0], c[1])
+                             : upCount > 0 ? firstThreeShare(c[0], c[down], c[down + 1])
+                                           : firstThreeShare(c[0], c[1], c[2]);
         weight *= rangeWeight(first, range.firstStreet, range.floor);
     }
     return weight;

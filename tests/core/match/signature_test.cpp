@@ -55,9 +55,9 @@ constexpr Signature kSignatures[] = {
     {"classic stud", Variant::SevenCardStud, OpponentKind::Classic, 50, "random",
      "-620 27 201 95 174 123 0f07062bbbaef71f"},
     {"thinking hold'em", Variant::TexasHoldem, OpponentKind::Thinking, 20, "odds",
-     "-537 113 180 505 -31 -236 7d8285662511cbd3"},
+     "-635 109 200 669 -38 -309 de5a937fa508daab"},
     {"thinking stud", Variant::SevenCardStud, OpponentKind::Thinking, 70, "random",
-     "-756 185 -32 128 234 241 df75893bc806a801"},
+     "-848 264 0 108 180 296 98b7c2333df8c84d"},
 };
 
 TEST(Signature, EachKindOfOpponentPlaysAsItsSignatureSays) {
