@@ -32,7 +32,7 @@ inline std::vector<Hand> randomHands(std::size_t count) {
         for (std::size_t k = 0; k < hand.size(); ++k) {
             std::uniform_int_distribution<std::size_t> pick(k, deck.size() - 1);
             std::swap(deck[k], deck[pick(engine)]);
-            hand[k] = Card{deck[k] / kRanks, deck[k] % kRanks};
+            hand[k] = cardOfPicture(deck[k]);
         }
     }
     return hands;

@@ -29,7 +29,7 @@ TableState studShowdown() {
     for (Seat seat : kAllSeats) {
         state.cash[seat] = 100;
         for (Card& card : state.hand[seat]) {
-            card = Card{next / kRanks, next % kRanks};
+            card = cardOfPicture(next);
             ++next;
         }
     }

@@ -41,7 +41,7 @@ std::vector<DealtCards> duplicateDeals(Variant variant, int deals, std::uint32_t
     for (int d = 0; d < deals; ++d) {
         std::vector<Card> deck;
         for (int k = 0; k < kDeckSize; ++k) {
-            deck.push_back(Card{k / kRanks, k % kRanks});
+            deck.push_back(cardOfPicture(k));
         }
         std::shuffle(deck.begin(), deck.end(), random);
         DealtCards deal;

@@ -109,7 +109,7 @@ Layout layoutOf(const OddsQuestion& q) {
     }
     for (int picture = 0; picture < kDeckSize; ++picture) {
         if (!seen[static_cast<std::size_t>(picture)]) {
-            layout.unseen.push_back(Card{picture / kRanks, picture % kRanks});
+            layout.unseen.push_back(cardOfPicture(picture));
             layout.unseenCounts.push_back(CardCounts::of(layout.unseen.back()));
         }
     }

@@ -31,6 +31,11 @@ constexpr int pictureOf(const Card& card) {
     return card.suit * kRanks + card.rank;
 }
 
+// The card of a picture number, the inverse of pictureOf.
+constexpr Card cardOfPicture(int picture) {
+    return Card{picture / kRanks, picture % kRanks};
+}
+
 // Up to a seat's seven cards, in slot order.
 struct CardList {
     std::array<Card, 7> cards{};

@@ -45,8 +45,7 @@ DealSampler::DealSampler(const SeatView& view, const PerSeat<SeatRange>& ranges)
     const std::uint64_t seen = cardsSeen(view);
     for (int picture = 0; picture < kDeckSize; ++picture) {
         if ((seen >> picture & 1) == 0) {
-            unseen_[static_cast<std::size_t>(unseenCount_++)] =
-                Card{picture / kRanks, picture % kRanks};
+            unseen_[static_cast<std::size_t>(unseenCount_++)] = cardOfPicture(picture);
         }
     }
     // With every card of its own on view, its value is the same in every deal.

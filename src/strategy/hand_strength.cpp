@@ -116,16 +116,12 @@ double shareBelow(const std::vector<double>& scores, double score) {
     return (below + 0.5 * static_cast<double>(high - low)) / static_cast<double>(scores.size());
 }
 
-Card cardOf(int picture) {
-    return Card{picture / kRanks, picture % kRanks};
-}
-
 // Every first hand's score once, sorted: the scale the shares are read on.
 std::vector<double> everyHoleScore() {
     std::vector<double> all;
     for (int a = 0; a < kDeckSize; ++a) {
         for (int b = a + 1; b < kDeckSize; ++b) {
-            all.push_back(holeScore(cardOf(a), cardOf(b)));
+            all.push_back(holeScore(cardOfPicture(a), cardOfPicture(b)));
         }
     }
     std::sort(all.begin(), all.end());
@@ -137,7 +133,8 @@ std::vector<double> everyFirstThreeScore() {
     for (int a = 0; a < kDeckSize; ++a) {
         for (int b = a + 1; b < kDeckSize; ++b) {
             for (int c = b + 1; c < kDeckSize; ++c) {
-                all.push_back(firstThreeScore(cardOf(a), cardOf(b), cardOf(c)));
+                all.push_back(
+                    firstThreeScore(cardOfPicture(a), cardOfPicture(b), cardOfPicture(c)));
             }
         }
     }

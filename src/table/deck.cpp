@@ -66,7 +66,7 @@ Deck deckWith(std::span<const CardInDeck> placed) {
         while (used[static_cast<std::size_t>(next)]) {
             ++next;
         }
-        deck[position] = Card{next / kRanks, next % kRanks};
+        deck[position] = cardOfPicture(next);
         used[static_cast<std::size_t>(next)] = true;
     }
     return deck;

@@ -49,10 +49,6 @@ using Hand = std::array<Card, 7>;
 
 constexpr int kHands = 133'784'560;
 
-constexpr Card cardAt(int index) {
-    return Card{index / kRanks, index % kRanks};
-}
-
 // The values a hand of seven real cards can have, by category.
 struct ValueRange {
     int low;
@@ -139,19 +135,19 @@ Category bestOfTwentyOne(const Hand& hand) {
 template <typename Visit>
 void forEachHandFrom(int first, Visit&& visit) {
     Hand h{};
-    h[0] = cardAt(first);
+    h[0] = cardOfPicture(first);
     for (int b = first + 1; b < 52; ++b) {
-        h[1] = cardAt(b);
+        h[1] = cardOfPicture(b);
         for (int c = b + 1; c < 52; ++c) {
-            h[2] = cardAt(c);
+            h[2] = cardOfPicture(c);
             for (int d = c + 1; d < 52; ++d) {
-                h[3] = cardAt(d);
+                h[3] = cardOfPicture(d);
                 for (int e = d + 1; e < 52; ++e) {
-                    h[4] = cardAt(e);
+                    h[4] = cardOfPicture(e);
                     for (int f = e + 1; f < 52; ++f) {
-                        h[5] = cardAt(f);
+                        h[5] = cardOfPicture(f);
                         for (int g = f + 1; g < 52; ++g) {
-                            h[6] = cardAt(g);
+                            h[6] = cardOfPicture(g);
                             visit(h);
                         }
                     }

@@ -32,10 +32,6 @@ constexpr int boardPicture(int slot) {
     return 40 + slot;
 }
 
-Card cardOf(int picture) {
-    return Card{picture / kRanks, picture % kRanks};
-}
-
 TableState dealtTable(Variant variant, int bettingRound) {
     TableState state{};
     state.variant = variant;
@@ -43,11 +39,11 @@ TableState dealtTable(Variant variant, int bettingRound) {
     for (Seat seat : kAllSeats) {
         state.cash[seat] = 100;
         for (int slot = 0; slot < 7; ++slot) {
-            state.hand[seat][slot] = cardOf(pictureIn(seat, slot));
+            state.hand[seat][slot] = cardOfPicture(pictureIn(seat, slot));
         }
     }
     for (int slot = 2; slot < 7; ++slot) {
-        state.board[slot] = cardOf(boardPicture(slot));
+        state.board[slot] = cardOfPicture(boardPicture(slot));
     }
     return state;
 }

@@ -256,7 +256,7 @@ TEST(SpokenTableHonesty, NoTextNamesACardTheTableHasNotShown) {
                                                    events.end()));
                 const std::string texts = everyText(play.s, hand);
                 for (int picture = 0; picture < kDeckSize; ++picture) {
-                    const std::string name = cardName(Card{picture / kRanks, picture % kRanks});
+                    const std::string name = cardName(cardOfPicture(picture));
                     if (!shown.seen().contains(picture)) {
                         ASSERT_EQ(texts.find(name), std::string::npos)
                             << name << " named, seed " << seed << ", press " << press << ": "

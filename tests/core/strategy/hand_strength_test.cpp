@@ -13,10 +13,6 @@ namespace {
 
 using namespace trelvane::testing;
 
-Card cardOf(int picture) {
-    return Card{picture / kRanks, picture % kRanks};
-}
-
 // A share is a place among all first cards: averaged over every deal of them
 // it is one half, and the better score never has the smaller share.
 TEST(FirstCardsShare, IsThePlaceAmongEveryDealOfFirstCards) {
@@ -24,7 +20,7 @@ TEST(FirstCardsShare, IsThePlaceAmongEveryDealOfFirstCards) {
     int deals = 0;
     for (int a = 0; a < kDeckSize; ++a) {
         for (int b = a + 1; b < kDeckSize; ++b) {
-            sum += holeShare(cardOf(a), cardOf(b));
+            sum += holeShare(cardOfPicture(a), cardOfPicture(b));
             ++deals;
         }
     }
@@ -34,7 +30,7 @@ TEST(FirstCardsShare, IsThePlaceAmongEveryDealOfFirstCards) {
     for (int a = 0; a < kDeckSize; ++a) {
         for (int b = a + 1; b < kDeckSize; ++b) {
             for (int c = b + 1; c < kDeckSize; ++c) {
-                sum += firstThreeShare(cardOf(a), cardOf(b), cardOf(c));
+                sum += firstThreeShare(cardOfPicture(a), cardOfPicture(b), cardOfPicture(c));
                 ++deals;
             }
         }

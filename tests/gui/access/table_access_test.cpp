@@ -278,8 +278,7 @@ private slots:
             collectTexts(QAccessible::queryAccessibleInterface(&w), texts);
             const QString all = texts.join(QLatin1Char('\n'));
             for (int picture = 0; picture < kDeckSize; ++picture) {
-                const QString name =
-                    QString::fromStdString(cardName(Card{picture / kRanks, picture % kRanks}));
+                const QString name = QString::fromStdString(cardName(cardOfPicture(picture)));
                 if (!painted.contains(picture) && all.contains(name)) {
                     faults << name + QStringLiteral(" in: ") + all;
                 }
