@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 namespace trelvane {
@@ -104,6 +105,17 @@ double showdownScore(int value) {
         return all;
     }();
     return scores[static_cast<std::size_t>(std::clamp(value, 0, kStraightFlush))];
+}
+
+int valueWithBoard(const CardList& cards, const CardList& board) {
+    // The evaluator reads seven cards at most, so seven are enough room.
+    CardList all = cards;
+    for (const Card& c : board) {
+        if (all.count < static_cast<int>(all.cards.size())) {
+            all.add(c);
+        }
+    }
+    return valueOfKnownCards(std::span<const Card>(all.begin(), all.end()));
 }
 
 namespace {

@@ -21,6 +21,9 @@ double firstThreeScore(const Card& a, const Card& b, const Card& c);
 double holeShare(const Card& a, const Card& b);
 double firstThreeShare(const Card& a, const Card& b, const Card& c);
 
+// The value of a seat's cards together with the board's, hold'em's or none.
+int valueWithBoard(const CardList& cards, const CardList& board);
+
 // How good a seven-card value is at this game's showdown, from 0 to 1, roughly
 // the share of seven-card hands it beats.
 double showdownScore(int value);

@@ -3,13 +3,11 @@
 
 #include "strategy/table_habits.h"
 
-#include "eval/evaluator.h"
 #include "rules/round_rules.h"
 #include "strategy/hand_strength.h"
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace trelvane {
 
@@ -28,25 +26,12 @@ double withPrior(int count, int out, double prior) {
     return (count + prior * kPriorMoves) / (out + kPriorMoves);
 }
 
-int shownValue(const HandSeen& seen, Seat seat) {
-    std::vector<Card> cards(seen.shown[seat].begin(), seen.shown[seat].end());
-    cards.insert(cards.end(), seen.board.begin(), seen.board.end());
-    return valueOfKnownCards(cards);
-}
-
 const StageHabits& in(const Habits& h, Stage stage) {
     return h.stages[static_cast<std::size_t>(stage)];
 }
 
-} // namespace
-
 std::size_t binOf(double score) {
     return std::min(kScoreBins - 1, static_cast<std::size_t>(std::max(0.0, score) * kScoreBins));
-}
-
-void ShownScores::add(double score) {
-    ++bins[binOf(score)];
-    ++count;
 }
 
 // How often seven cards dealt at random end in each bin of scores, against
@@ -55,10 +40,28 @@ void ShownScores::add(double score) {
 inline constexpr std::array<double, kScoreBins> kRandomBins = {0.093, 2.017, 1.014, 1.006, 0.668,
                                                                1.019, 0.777, 1.207, 1.246, 0.954};
 
+// The share of hands dealt at random that end in this bin.
+double randomShare(std::size_t bin) {
+    return kRandomBins[bin] / static_cast<double>(kScoreBins);
+}
+
+} // namespace
+
+void ShownScores::add(double score) {
+    ++bins[binOf(score)];
+    ++count;
+}
+
+void ShownScores::add(const ShownScores& more) {
+    for (std::size_t bin = 0; bin < kScoreBins; ++bin) {
+        bins[bin] += more.bins[bin];
+    }
+    count += more.count;
+}
+
 double ShownScores::density(double score) const {
-    const std::size_t bin = binOf(score);
-    const double random = kRandomBins[bin] / static_cast<double>(kScoreBins);
-    return (bins[bin] + random) / (count + 1.0) / random;
+    const double random = randomShare(binOf(score));
+    return (bins[binOf(score)] + random) / (count + 1.0) / random;
 }
 
 double ShownScores::apartFromRandom() const {
@@ -67,8 +70,7 @@ double ShownScores::apartFromRandom() const {
     }
     double apart = 0;
     for (std::size_t bin = 0; bin < kScoreBins; ++bin) {
-        const double random = kRandomBins[bin] / static_cast<double>(kScoreBins);
-        apart += std::abs(static_cast<double>(bins[bin]) / count - random);
+        apart += std::abs(static_cast<double>(bins[bin]) / count - randomShare(bin));
     }
     return apart / 2;
 }
@@ -149,7 +151,7 @@ void TableHabits::learn(const HandSeen& seen) {
         if (seen.shown[seat].count == 0 || !money[seat]) {
             continue;
         }
-        const double score = showdownScore(shownValue(seen, seat));
+        const double score = showdownScore(valueWithBoard(seen.shown[seat], seen.board));
         for (std::size_t stage = 0; stage < kStages; ++stage) {
             if (lastMoney[seat][stage] == 2) {
                 h.shownAfterBet[stage].add(score);

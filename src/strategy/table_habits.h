@@ -34,6 +34,7 @@ struct ShownScores {
     std::array<int, kScoreBins> bins{};
     int count = 0;
     void add(double score);
+    void add(const ShownScores& more);
     // How much more often than among hands dealt at random a hand of this
     // score was shown, with one random hand standing in before any was seen.
     double density(double score) const;

@@ -3,7 +3,6 @@
 
 #include "strategy/thinking_opponents.h"
 
-#include "eval/evaluator.h"
 #include "rules/round_rules.h"
 #include "strategy/equity.h"
 #include "strategy/hand_strength.h"
@@ -13,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <vector>
 
 namespace trelvane {
 
@@ -43,10 +41,7 @@ inline constexpr double kTellingApart = 0.4;
 double noiseOf(const Habits& h, double learning) {
     constexpr auto last = static_cast<std::size_t>(Stage::Last);
     ShownScores shown = h.shownAfterBet[last];
-    for (std::size_t bin = 0; bin < kScoreBins; ++bin) {
-        shown.bins[bin] += h.shownAfterCall[last].bins[bin];
-    }
-    shown.count += h.shownAfterCall[last].count;
+    shown.add(h.shownAfterCall[last]);
     const double seen = shown.count / (shown.count + kShownForNoise) * learning;
     const double telling = std::min(1.0, shown.apartFromRandom() / kTellingApart);
     return seen * (1 - telling);
@@ -112,9 +107,7 @@ double firstCardsShare(const SeatView& v) {
 }
 
 double scoreNow(const SeatView& v) {
-    std::vector<Card> cards(v.own.begin(), v.own.end());
-    cards.insert(cards.end(), v.board.begin(), v.board.end());
-    return showdownScore(valueOfKnownCards(cards));
+    return showdownScore(valueWithBoard(v.own, v.board));
 }
 
 // Early in a hand its style keeps it out of a pot it has put nothing in yet
