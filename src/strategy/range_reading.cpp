@@ -27,8 +27,6 @@ inline constexpr double kTypicalBetRate = 0.3;
 inline constexpr double kTypicalFoldRate = 0.35;
 inline constexpr double kTypicalBluffs = 0.1;
 inline constexpr double kSoftness = 0.07;
-// Hands shown after such money that weigh as much as the threshold's reading.
-inline constexpr double kShownTrusted = 6.0;
 
 double blend(double typical, double learned, double learning) {
     return typical + (learned - typical) * learning;
@@ -94,8 +92,7 @@ SeatRange rangeOf(const SeatView& v, Seat seat, const Habits& habits, double rea
                       : typicalFloor;
     range.floor = blend(typicalFloor, learnedFloor, learning * kFloorTrust);
     if (range.shown != nullptr) {
-        const double shown = range.shown->count;
-        range.trust = learning * reading * shown / (shown + kShownTrusted);
+        range.trust = learning * reading * range.shown->trusted();
     }
     if (stillToAnswer(v, seat)) {
         const Stage now = stageOf(v.variant, v.roundOnView);

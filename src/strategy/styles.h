@@ -13,7 +13,8 @@ namespace trelvane {
 // pot odds when it answers a bet, and against its fair share of the pot (one
 // over the players still in) on its own turn. Playing forward, it leans
 // towards money or away from it by a share of a bet, and on later rounds bets
-// and calls from its own scores up.
+// and calls from a little above or below the scores that answer the others
+// best. Early on, its first cards decide which pots it enters at all.
 struct Style {
     double callMargin; // share of the pot odds added to what a call needs; below 0 calls lighter
     double betEdge;    // how many fair shares its equity must reach for a bet

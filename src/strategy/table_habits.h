@@ -41,6 +41,9 @@ struct ShownScores {
     // How far the shown hands lie from hands dealt at random: half the sum
     // of the differences of their shares by bin, 0 alike to 1 apart.
     double apartFromRandom() const;
+    // How far they are trusted over what a typical player stands for: half
+    // once six hands have been shown, all of it in the end.
+    double trusted() const { return count / (count + 6.0); }
 };
 
 // What one seat has been seen to do this game: counted from its moves and from

@@ -30,10 +30,8 @@ inline constexpr double kShowdownsTrusted = 4.0;
 inline constexpr double kCallDown = 0.9;
 inline constexpr double kLoosest = -0.8;
 inline constexpr double kPerStreetAhead = 0.15;
-// A seat's last-round money read as telling nothing of its hand once this
-// many of its hands have been shown after it, and telling all once they lie
-// this far from hands dealt at random.
-inline constexpr double kShownForNoise = 6.0;
+// A seat's last-round money tells all of its hand once the hands shown after
+// it lie this far from hands dealt at random.
 inline constexpr double kTellingApart = 0.4;
 
 // How often a seat acts whatever it holds: as far as the hands it showed
@@ -42,7 +40,7 @@ double noiseOf(const Habits& h, double learning) {
     constexpr auto last = static_cast<std::size_t>(Stage::Last);
     ShownScores shown = h.shownAfterBet[last];
     shown.add(h.shownAfterCall[last]);
-    const double seen = shown.count / (shown.count + kShownForNoise) * learning;
+    const double seen = shown.trusted() * learning;
     const double telling = std::min(1.0, shown.apartFromRandom() / kTellingApart);
     return seen * (1 - telling);
 }
