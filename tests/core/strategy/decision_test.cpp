@@ -119,19 +119,8 @@ HandSeen handWhereYouBet(Variant variant, bool bets, bool bluffs = false) {
     return seen;
 }
 
-// You bet every round and were called down, showing `shown` at the end.
-HandSeen handWhereYouBetAndShow(Variant variant, const std::string& shown,
-                                const std::string& board) {
-    HandSeen seen = handWhereYouBet(variant, true);
-    seen.shown[Seat::You] = listOf(shown);
-    seen.board = listOf(board);
-    return seen;
-}
-
-// You called a bet on every round and showed `shown` at the end.
-HandSeen handWhereYouCallAndShow(Variant variant, const std::string& shown,
-                                 const std::string& board) {
-    HandSeen seen = handWhereYou(variant, Seat::Freak, Move::Call);
+// The same hand, with `shown` turned up at the end on `board`.
+HandSeen showingAtTheEnd(HandSeen seen, const std::string& shown, const std::string& board) {
     seen.shown[Seat::You] = listOf(shown);
     seen.board = listOf(board);
     return seen;
@@ -293,10 +282,10 @@ TEST(ThinkingDecisions, PunishWhatTheyLearn) {
         std::vector<HandSeen> pairShower;
         const std::string board = holdem ? "Ks 9d 4d 2h 7c" : "";
         for (int hand = 0; hand < 30; ++hand) {
-            setShower.push_back(
-                handWhereYouBetAndShow(variant, holdem ? "4c 4h" : "4c 4h 4s Kd 9c 2h 7d", board));
-            pairShower.push_back(
-                handWhereYouBetAndShow(variant, holdem ? "4c 3h" : "4c 4h 3s Kd 9c 2h 7d", board));
+            setShower.push_back(showingAtTheEnd(handWhereYouBet(variant, true),
+                                                holdem ? "4c 4h" : "4c 4h 4s Kd 9c 2h 7d", board));
+            pairShower.push_back(showingAtTheEnd(handWhereYouBet(variant, true),
+                                                 holdem ? "4c 3h" : "4c 4h 3s Kd 9c 2h 7d", board));
         }
         const Seat seat = Seat::Champ;
         const int genius = 20;
@@ -328,8 +317,9 @@ TEST(ThinkingDecisions, ValueBetsThinnerIntoACallerWhoseCallsMeanNothing) {
         SCOPED_TRACE(variant == Variant::TexasHoldem ? "hold'em" : "stud");
         const bool holdem = variant == Variant::TexasHoldem;
         const auto shown = [&](const std::string& two) {
-            return holdem ? handWhereYouCallAndShow(variant, two, board)
-                          : handWhereYouCallAndShow(variant, two + " " + board, "");
+            const HandSeen called = handWhereYou(variant, Seat::Freak, Move::Call);
+            return holdem ? showingAtTheEnd(called, two, board)
+                          : showingAtTheEnd(called, two + " " + board, "");
         };
         std::vector<HandSeen> anyCaller;
         std::vector<HandSeen> setCaller;
