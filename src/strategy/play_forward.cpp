@@ -40,6 +40,35 @@ std::array<double, kStages> valueBetScores(const SeatView& v, const ForwardAsk& 
     return from;
 }
 
+// The share of the pot `seat` takes at a showdown among the seats `in`:
+// none if any holds more, else an equal part with those that hold as much.
+double showdownShare(const SampledDeal& deal, const PerSeat<bool>& in, Seat seat) {
+    if (!in[seat]) {
+        return 0;
+    }
+    const int mine = deal.value[seat];
+    int tied = 0;
+    for (Seat other : kAllSeats) {
+        if (!in[other]) {
+            continue;
+        }
+        if (deal.value[other] > mine) {
+            return 0;
+        }
+        tied += deal.value[other] == mine;
+    }
+    return 1.0 / tied;
+}
+
+// Everyone still in at the decision, the deciding seat among them.
+PerSeat<bool> stillIn(const SeatView& v, const SampledDeal& deal) {
+    PerSeat<bool> in{};
+    for (Seat seat : kAllSeats) {
+        in[seat] = seat == v.seat || deal.contender[seat];
+    }
+    return in;
+}
+
 // What chance decides in one deal beside the cards, the same for every
 // choice played out on it: how each seat's hand will feel to it before the
 // last cards (from -1 to 1), and a coin for each seat and round.
@@ -64,9 +93,9 @@ class Rollout {
 public:
     Rollout(const SeatView& v, const ForwardAsk& ask, const SampledDeal& deal,
             const DealDraws& draws)
-        : v_(v), ask_(ask), deal_(deal), draws_(draws), last_(lastCardsRound(v.variant)) {
+        : v_(v), ask_(ask), deal_(deal), draws_(draws), last_(lastCardsRound(v.variant)),
+          in_(stillIn(v, deal)) {
         for (Seat seat : kAllSeats) {
-            in_[seat] = seat == v.seat || deal.contender[seat];
             score_[seat] = showdownScore(deal.value[seat]);
         }
         pot_ = v.pot;
@@ -95,8 +124,6 @@ public:
         run(round, next(bettor));
         return showdownAfter(round);
     }
-
-    double shareAtShowdown() const { return share(); }
 
 private:
     static Seat next(Seat seat) { return static_cast<Seat>(indexOf(seat) + 1); }
@@ -201,23 +228,7 @@ private:
         return in_[v_.seat] ? share() * pot_ - mine_ : -mine_;
     }
 
-    double share() const {
-        if (!in_[v_.seat]) {
-            return 0;
-        }
-        const int mine = deal_.value[v_.seat];
-        int tied = 0;
-        for (Seat seat : kAllSeats) {
-            if (!in_[seat]) {
-                continue;
-            }
-            if (deal_.value[seat] > mine) {
-                return 0;
-            }
-            tied += deal_.value[seat] == mine;
-        }
-        return 1.0 / tied;
-    }
+    double share() const { return showdownShare(deal_, in_, v_.seat); }
 
     const SeatView& v_;
     const ForwardAsk& ask_;
@@ -278,7 +289,7 @@ ForwardValues playForward(const SeatView& view, const PerSeat<SeatRange>& ranges
             values.money += deal.weight * betting.ownTurn(true);
             values.pass += deal.weight * checking.ownTurn(false);
         }
-        const double showdown = Rollout(view, ask, deal, draws).shareAtShowdown();
+        const double showdown = showdownShare(deal, stillIn(view, deal), view.seat);
         values.lowestShare = std::min(values.lowestShare, showdown);
         values.highestShare = std::max(values.highestShare, showdown);
         weights += deal.weight;
