@@ -32,23 +32,6 @@ double blend(double typical, double learned, double learning) {
     return typical + (learned - typical) * learning;
 }
 
-// A seat that has not moved since the bet this seat answers, other than the
-// bettor: it may yet fold.
-bool stillToAnswer(const SeatView& v, Seat seat) {
-    if (!v.answering) {
-        return false;
-    }
-    for (auto m = v.moves.rbegin(); m != v.moves.rend(); ++m) {
-        if (m->seat == seat) {
-            return false;
-        }
-        if (m->move == Move::Bet) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool canWin(const SeatView& v, Seat seat) {
     return seat != v.seat && v.dealtIn[seat] && !v.folded[seat] && v.cash[seat] > 0;
 }
@@ -104,6 +87,21 @@ SeatRange rangeOf(const SeatView& v, Seat seat, const Habits& habits, double rea
 }
 
 } // namespace
+
+bool stillToAnswer(const SeatView& v, Seat seat) {
+    if (!v.answering) {
+        return false;
+    }
+    for (auto m = v.moves.rbegin(); m != v.moves.rend(); ++m) {
+        if (m->seat == seat) {
+            return false;
+        }
+        if (m->move == Move::Bet) {
+            return true;
+        }
+    }
+    return false;
+}
 
 PerSeat<SeatRange> readRanges(const SeatView& view, const TableHabits& habits, double reading,
                               double learning) {

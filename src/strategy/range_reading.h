@@ -34,6 +34,10 @@ struct SeatRange {
 PerSeat<SeatRange> readRanges(const SeatView& view, const TableHabits& habits, double reading,
                               double learning);
 
+// Whether `seat`, not the bettor, has yet to answer the bet `view`'s seat is
+// answering: it has not moved since, and may still fold.
+bool stillToAnswer(const SeatView& view, Seat seat);
+
 // The weight of a hand that ends with showdown score `score` in the range.
 double laterWeight(const SeatRange& range, double score);
 

@@ -11,6 +11,50 @@
 
 namespace trelvane::match {
 
+namespace {
+
+// How a typical player reads the others' money, fixed here so that this
+// player measures the same however the opponents' own reading is tuned. A
+// bet says its hand beats the share of hands a typical bettor checks, a call
+// the share a typical player folds, each only part of the way; a run of bets
+// says no more than its most telling one.
+inline constexpr double kTypicalBetRate = 0.3;
+inline constexpr double kTypicalFoldRate = 0.35;
+inline constexpr double kNarrowing = 0.3;
+inline constexpr double kBetSays = (1.0 - kTypicalBetRate) * kNarrowing;
+inline constexpr double kCallSays = kTypicalFoldRate * kNarrowing;
+inline constexpr double kMostThreshold = 0.9;
+// The weight left to the weak hands: a typical player's bluffs.
+inline constexpr double kBluffWeight = 0.14;
+
+bool canWin(const SeatView& v, Seat seat) {
+    return seat != v.seat && v.dealtIn[seat] && !v.folded[seat] && v.cash[seat] > 0;
+}
+
+SeatRange suggestedRange(const SeatView& v, Seat seat) {
+    SeatRange range;
+    range.contender = canWin(v, seat);
+    if (!range.contender) {
+        return range;
+    }
+    range.floor = kBluffWeight;
+    for (const SeenMove& m : v.moves) {
+        if (m.seat != seat || (m.move != Move::Bet && m.move != Move::Call)) {
+            continue;
+        }
+        double& threshold = m.roundOnView == 1 ? range.firstStreet : range.later;
+        const double says = m.move == Move::Bet ? kBetSays : kCallSays;
+        threshold = std::min(kMostThreshold, std::max(threshold, says));
+    }
+    if (stillToAnswer(v, seat)) {
+        range.stays = 1.0 - kTypicalFoldRate;
+        range.ifStays = (1.0 - range.later) * kTypicalFoldRate * kNarrowing;
+    }
+    return range;
+}
+
+} // namespace
+
 std::string EquityPlayer::act(const ActRequest& r) {
     const SeatView& v = r.view;
     const bool answering = std::find(r.legal.begin(), r.legal.end(), "call") != r.legal.end();
@@ -24,7 +68,10 @@ std::string EquityPlayer::act(const ActRequest& r) {
 }
 
 double EquityPlayer::shareOf(const SeatView& v, double pivot) {
-    const PerSeat<SeatRange> ranges = readRanges(v, typical_, 1.0, 0.0);
+    PerSeat<SeatRange> ranges{};
+    for (Seat seat : kAllSeats) {
+        ranges[seat] = suggestedRange(v, seat);
+    }
     return equityShare(v, ranges, EquityAsk{kEvaluations, pivot}, random_).share;
 }
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "match_player.h"
-#include "strategy/table_habits.h"
 #include "strategy/thinking_random.h"
 
 #include <cstdint>
@@ -26,7 +25,6 @@ private:
     static constexpr int kEvaluations = 2000;
     static constexpr double kBetShares = 1.3;
     ThinkingRandom random_;
-    TableHabits typical_; // never learns: every seat is a typical player
 };
 
 } // namespace trelvane::match
