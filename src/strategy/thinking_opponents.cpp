@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 namespace trelvane {
@@ -257,9 +258,11 @@ OpponentChoice ThinkingOpponents::ownTurn(const SeatView& v, const Style& style,
                                           const Skill& skill) {
     const int rivals = rivalsOf(v);
     const double fair = 1.0 / (rivals + 1);
-    // Against players who seldom fold a bet is worth making on less.
+    // Against players who seldom fold a bet is worth making on less. Against
+    // players who fold it needs no more: what it loses in calls it takes back
+    // in pots they give up.
     const double pressure = foldPressure(v, skill);
-    const double thinValue = std::clamp(0.5 + 0.5 * pressure / kTypicalFoldRate, 0.5, 1.5);
+    const double thinValue = std::clamp(0.5 + 0.5 * pressure / kTypicalFoldRate, 0.5, 1.0);
     const double edge = 1.0 + (style.betEdge - 1.0) * thinValue;
     const double pivot = std::min(0.95, fair * edge * (lastToAct(v) ? kLastToAct : 1.0));
     const double e = equity(v, skill, pivot);

@@ -341,6 +341,38 @@ TEST(ThinkingDecisions, ValueBetsThinnerIntoACallerWhoseCallsMeanNothing) {
     }
 }
 
+// A bet into a player who folds to bets takes the pot at once more often, so
+// a hand worth a bet against a player it knows nothing of is worth one
+// against the folder too: at no level and in no seat does it bet less.
+TEST(ThinkingDecisions, NeverBetsLessIntoAFolder) {
+    for (Variant variant : {Variant::TexasHoldem, Variant::SevenCardStud}) {
+        SCOPED_TRACE(variant == Variant::TexasHoldem ? "hold'em" : "stud");
+        const bool holdem = variant == Variant::TexasHoldem;
+        std::vector<HandSeen> folder;
+        for (int hand = 0; hand < 30; ++hand) {
+            folder.push_back(handWhereYou(variant, Seat::Freak, Move::Fold));
+        }
+        // Fair hands on the last round, checked to it: a second pair, a bottom pair, a weak top
+        // pair.
+        const std::vector<Heads> fair =
+            holdem ? std::vector<Heads>{{variant, "9c 8d", "Kh 9s 4d 2c 6h", "", 12, false, 0},
+                                        {variant, "6c 5d", "Kh 9s 4d 2c 6h", "", 12, false, 0},
+                                        {variant, "Kc 3d", "Kh 9s 4d 2c 6h", "", 12, false, 0}}
+                   : std::vector<Heads>{
+                         {variant, "9c 9d 4c Kh 2s 6d Jh", "", "Qs 7h 3c 5d", 12, false, 0},
+                         {variant, "6c 6d 4c Kh 2s 8d Jh", "", "Qs 7h 3c 5d", 12, false, 0}};
+        for (const Heads& h : fair) {
+            for (Seat seat : kOpponents) {
+                for (int level : {100, 70, 50, 20}) {
+                    SCOPED_TRACE(h.own + " at level " + std::to_string(level));
+                    EXPECT_GE(decisions(h, seat, level, folder).bet,
+                              decisions(h, seat, level, {}).bet);
+                }
+            }
+        }
+    }
+}
+
 // The styles keep their characters: Geek stays out of a pot with the worst
 // first cards however cheap the call, at every level, where it plays Aces.
 TEST(ThinkingDecisions, GeekKeepsOutWithPoorFirstCards) {
