@@ -57,7 +57,7 @@ constexpr Signature kSignatures[] = {
     {"thinking hold'em", Variant::TexasHoldem, OpponentKind::Thinking, 20, "odds",
      "-635 109 200 669 -38 -309 de5a937fa508daab"},
     {"thinking stud", Variant::SevenCardStud, OpponentKind::Thinking, 70, "random",
-     "-792 204 -137 47 358 320 c2c6e57f786f792f"},
+     "-891 119 -2 251 170 353 5bae06c2442f043b"},
 };
 
 TEST(Signature, EachKindOfOpponentPlaysAsItsSignatureSays) {
