@@ -32,10 +32,6 @@ double blend(double typical, double learned, double learning) {
     return typical + (learned - typical) * learning;
 }
 
-bool canWin(const SeatView& v, Seat seat) {
-    return seat != v.seat && v.dealtIn[seat] && !v.folded[seat] && v.cash[seat] > 0;
-}
-
 // A player who bets all the time says little by a bet; one who seldom folds,
 // little by a call.
 SeatRange rangeOf(const SeatView& v, Seat seat, const Habits& habits, double reading,
@@ -87,6 +83,10 @@ SeatRange rangeOf(const SeatView& v, Seat seat, const Habits& habits, double rea
 }
 
 } // namespace
+
+bool canWin(const SeatView& v, Seat seat) {
+    return seat != v.seat && v.dealtIn[seat] && !v.folded[seat] && v.cash[seat] > 0;
+}
 
 bool stillToAnswer(const SeatView& v, Seat seat) {
     if (!v.answering) {

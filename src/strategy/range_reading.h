@@ -34,6 +34,10 @@ struct SeatRange {
 PerSeat<SeatRange> readRanges(const SeatView& view, const TableHabits& habits, double reading,
                               double learning);
 
+// Whether `seat`, another than `view`'s, is still in the hand and has cash
+// to play on: it can win the showdown.
+bool canWin(const SeatView& view, Seat seat);
+
 // Whether `seat`, not the bettor, has yet to answer the bet `view`'s seat is
 // answering: it has not moved since, and may still fold.
 bool stillToAnswer(const SeatView& view, Seat seat);

@@ -27,10 +27,6 @@ inline constexpr double kMostThreshold = 0.9;
 // The weight left to the weak hands: a typical player's bluffs.
 inline constexpr double kBluffWeight = 0.14;
 
-bool canWin(const SeatView& v, Seat seat) {
-    return seat != v.seat && v.dealtIn[seat] && !v.folded[seat] && v.cash[seat] > 0;
-}
-
 SeatRange suggestedRange(const SeatView& v, Seat seat) {
     SeatRange range;
     range.contender = canWin(v, seat);
