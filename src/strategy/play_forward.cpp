@@ -246,12 +246,6 @@ private:
     std::array<double, kStages> valueBetFrom_{};
 };
 
-Seat bettorOf(const SeatView& v) {
-    const auto bet = std::find_if(v.moves.rbegin(), v.moves.rend(),
-                                  [](const SeenMove& m) { return m.move == Move::Bet; });
-    return bet == v.moves.rend() ? Seat::You : bet->seat;
-}
-
 } // namespace
 
 double breakEvenCall(const Tendency& bettor, std::size_t stage, double potShare) {

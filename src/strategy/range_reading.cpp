@@ -88,6 +88,12 @@ bool canWin(const SeatView& v, Seat seat) {
     return seat != v.seat && v.dealtIn[seat] && !v.folded[seat] && v.cash[seat] > 0;
 }
 
+Seat bettorOf(const SeatView& v) {
+    const auto bet = std::find_if(v.moves.rbegin(), v.moves.rend(),
+                                  [](const SeenMove& m) { return m.move == Move::Bet; });
+    return bet == v.moves.rend() ? Seat::You : bet->seat;
+}
+
 bool stillToAnswer(const SeatView& v, Seat seat) {
     if (!v.answering) {
         return false;

@@ -38,6 +38,10 @@ PerSeat<SeatRange> readRanges(const SeatView& view, const TableHabits& habits, d
 // to play on: it can win the showdown.
 bool canWin(const SeatView& view, Seat seat);
 
+// The seat whose bet waits for an answer: the last to bet this hand, or you
+// when nobody has.
+Seat bettorOf(const SeatView& view);
+
 // Whether `seat`, not the bettor, has yet to answer the bet `view`'s seat is
 // answering: it has not moved since, and may still fold.
 bool stillToAnswer(const SeatView& view, Seat seat);

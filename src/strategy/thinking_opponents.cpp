@@ -72,13 +72,6 @@ int rivalsOf(const SeatView& v) {
     return rivals;
 }
 
-// The seat whose bet waits for an answer.
-Seat bettorOf(const SeatView& v) {
-    const auto bet = std::find_if(v.moves.rbegin(), v.moves.rend(),
-                                  [](const SeenMove& m) { return m.move == Move::Bet; });
-    return bet == v.moves.rend() ? Seat::You : bet->seat;
-}
-
 // The opponents after this seat in the run of own turns, still able to bet.
 bool lastToAct(const SeatView& v) {
     for (Seat seat : kOpponents) {
