@@ -101,6 +101,11 @@ public:
         pot_ = v.pot;
         round_ = v.roundOnView;
         valueBetFrom_ = valueBetScores(v, ask, in_);
+        for (const SeenMove& m : v.moves) {
+            if (m.move == Move::Call) {
+                calledIn_[m.seat] = m.roundOnView;
+            }
+        }
     }
 
     // Its own turn in the round on view, with a bet or a check.
@@ -154,13 +159,21 @@ private:
         }
         const Tendency& t = ask_.seats[seat];
         const double coin = draws_.coin[seat][static_cast<std::size_t>(round)];
+        // Its own turn after a call in the same round: a bet now is a raise.
+        const bool raising = !facing && calledIn_[seat] == round;
         if (coin < t.noise) {
+            if (raising) {
+                return coin / t.noise >= t.raiseFrom[s];
+            }
             // Below the noise the coin is even again, and decides alone.
             const double even = coin / t.noise;
             return facing ? even >= t.callFrom[s] : even < 1 - t.betFrom[s] + t.bluffsBelow[s];
         }
         if (facing) {
             return blurred >= t.callFrom[s];
+        }
+        if (raising) {
+            return blurred >= t.raiseFrom[s];
         }
         return blurred >= t.betFrom[s] || blurred < t.bluffsBelow[s];
     }
@@ -194,6 +207,16 @@ private:
         answer(bettor, amount, Seat::Freak);
     }
 
+    // A call keeps the seat in and makes its own turn later in the round a raise.
+    void answerBet(Seat seat, int amount) {
+        if (putsIn(seat, true, round_, amount)) {
+            put(seat, amount);
+            calledIn_[seat] = round_;
+        } else {
+            fold(seat);
+        }
+    }
+
     // The opponents from `from` on answer, then you.
     void answer(Seat bettor, int amount, Seat from) {
         bettor_ = bettor;
@@ -201,10 +224,10 @@ private:
             if (seat < from || seat == bettor || !in_[seat] || over_) {
                 continue;
             }
-            putsIn(seat, true, round_, amount) ? put(seat, amount) : fold(seat);
+            answerBet(seat, amount);
         }
         if (bettor != Seat::You && in_[Seat::You] && !over_) {
-            putsIn(Seat::You, true, round_, amount) ? put(Seat::You, amount) : fold(Seat::You);
+            answerBet(Seat::You, amount);
         }
     }
 
@@ -243,6 +266,8 @@ private:
     int round_ = 1;
     bool over_ = false;
     Seat bettor_ = Seat::You;
+    // The round in which each seat last called a bet: its own turn after is a raise.
+    PerSeat<int> calledIn_{};
     std::array<double, kStages> valueBetFrom_{};
 };
 

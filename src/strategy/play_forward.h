@@ -20,6 +20,8 @@ struct Tendency {
     std::array<double, kStages> betFrom{};     // on its own turn: bets from this score up
     std::array<double, kStages> callFrom{};    // facing a bet: calls from this score up
     std::array<double, kStages> bluffsBelow{}; // and bets with the worst hands below this
+    // On its own turn after calling a bet in the same round: bets from this score up.
+    std::array<double, kStages> raiseFrom{};
     // How often it acts whatever it holds, at the rates above: a seat whose
     // money has turned up hands like any dealt at random.
     double noise = 0;

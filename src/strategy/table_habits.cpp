@@ -102,6 +102,11 @@ double foldRate(const Habits& h, Stage stage) {
     return withPrior(s.folds, s.answers, foldRate(h));
 }
 
+double raiseRate(const Habits& h, Stage stage) {
+    const StageHabits& s = in(h, stage);
+    return withPrior(s.raises, s.turnsAfterCall, betRate(h, stage));
+}
+
 double lightCallRate(const Habits& h) {
     return withPrior(h.weakShownAfterCalls, h.shownAfterCalls, kPriorLightCalls);
 }
@@ -112,6 +117,8 @@ void TableHabits::learn(const HandSeen& seen) {
     PerSeat<bool> bet{};
     // Per seat and stage: 0 no money, 1 its last money a call, 2 a bet.
     PerSeat<std::array<int, kStages>> lastMoney{};
+    // The round in which each seat last called a bet.
+    PerSeat<int> calledIn{};
     for (const SeenMove& m : seen.moves) {
         Habits& h = seats_[m.seat];
         const auto stage = static_cast<std::size_t>(stageOf(seen.variant, m.roundOnView));
@@ -120,17 +127,22 @@ void TableHabits::learn(const HandSeen& seen) {
             lastMoney[m.seat][stage] = m.move == Move::Bet ? 2 : 1;
         }
         moved[m.seat] = true;
+        const bool ownTurnAfterCall =
+            (m.move == Move::Bet || m.move == Move::Check) && calledIn[m.seat] == m.roundOnView;
+        s.turnsAfterCall += ownTurnAfterCall ? 1 : 0;
+        s.raises += ownTurnAfterCall && m.move == Move::Bet ? 1 : 0;
         switch (m.move) {
         case Move::Bet:
             ++h.bets;
-            ++s.bets;
+            s.bets += ownTurnAfterCall ? 0 : 1;
             money[m.seat] = bet[m.seat] = true;
             break;
         case Move::Check:
             ++h.checks;
-            ++s.checks;
+            s.checks += ownTurnAfterCall ? 0 : 1;
             break;
         case Move::Call:
+            calledIn[m.seat] = m.roundOnView;
             ++h.calls;
             ++h.answers;
             ++s.answers;

@@ -19,12 +19,17 @@ inline constexpr std::size_t kStages = 3;
 Stage stageOf(Variant variant, int roundOnView);
 
 // What a seat did in one stage: its chances to bet and what it made of them,
-// the bets it answered and how.
+// the bets it answered and how. A turn after calling a bet in the same round
+// counts apart: a bet there is a raise, which says more than a first bet.
 struct StageHabits {
     int bets = 0;
     int checks = 0;
     int answers = 0; // calls and folds to a bet
     int folds = 0;
+    // Own turns after calling a bet in the same round, and the bets among
+    // them: how often a call turns into a raise.
+    int turnsAfterCall = 0;
+    int raises = 0;
 };
 
 // The scores of the hands a seat showed down after it last put money in at a
@@ -73,6 +78,9 @@ double foldRate(const Habits& habits);
 double bluffRate(const Habits& habits);
 double betRate(const Habits& habits, Stage stage);
 double foldRate(const Habits& habits, Stage stage);
+// How often it bets on its own turn after calling a bet in that round, with
+// its bet rate in that stage standing in until it has been seen to.
+double raiseRate(const Habits& habits, Stage stage);
 // How often it calls down with little: what a showdown after its calls showed.
 double lightCallRate(const Habits& habits);
 

@@ -219,6 +219,10 @@ Tendency ThinkingOpponents::tendencyOf(Seat seat, const Skill& skill) const {
         const double callsHere = 1 - foldRate(h, stage);
         t.callFrom[s] =
             folds + (std::min(folds, callsFrom) - folds) * shownCalls * callsHere * learning;
+        // It raises with the best of the hands it calls with, as often as it
+        // has been seen to bet again after a call.
+        const double raises = kTypicalBetRate + (raiseRate(h, stage) - kTypicalBetRate) * learning;
+        t.raiseFrom[s] = 1.0 - raises * (1.0 - t.callFrom[s]);
     }
     return t;
 }

@@ -55,7 +55,7 @@ constexpr Signature kSignatures[] = {
     {"classic stud", Variant::SevenCardStud, OpponentKind::Classic, 50, "random",
      "-620 27 201 95 174 123 0f07062bbbaef71f"},
     {"thinking hold'em", Variant::TexasHoldem, OpponentKind::Thinking, 20, "odds",
-     "-635 109 200 669 -38 -309 de5a937fa508daab"},
+     "-588 28 104 802 17 -365 061c7ec44d86e1c3"},
     {"thinking stud", Variant::SevenCardStud, OpponentKind::Thinking, 70, "random",
      "-891 119 -2 251 170 353 5bae06c2442f043b"},
 };

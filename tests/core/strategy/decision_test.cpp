@@ -373,6 +373,64 @@ TEST(ThinkingDecisions, NeverBetsLessIntoAFolder) {
     }
 }
 
+// A call then a bet on its own turn is a raise. Two players who bet as often
+// and call every bet: one raises each bet it calls, the other checks after
+// calling and bets only rounds checked to it. A middling hand bet into the
+// raiser is raised by everything that calls it, so no seat bets into it more,
+// and together they bet into it less.
+TEST(ThinkingDecisions, BetsLessIntoAPlayerWhoRaisesWhatItCalls) {
+    for (Variant variant : {Variant::TexasHoldem, Variant::SevenCardStud}) {
+        SCOPED_TRACE(variant == Variant::TexasHoldem ? "hold'em" : "stud");
+        const bool holdem = variant == Variant::TexasHoldem;
+        std::vector<HandSeen> raiser;
+        std::vector<HandSeen> checker;
+        for (int hand = 0; hand < 40; ++hand) {
+            HandSeen raises;
+            HandSeen checks;
+            raises.variant = checks.variant = variant;
+            raises.bigBet = checks.bigBet = 4;
+            for (int round = 2; round <= lastRoundOf(variant); ++round) {
+                if (hand % 2 == 0) {
+                    raises.moves.insert(raises.moves.end(),
+                                        {SeenMove{Seat::Freak, Move::Bet, 4, round},
+                                         SeenMove{Seat::You, Move::Call, 4, round},
+                                         SeenMove{Seat::You, Move::Bet, 4, round},
+                                         SeenMove{Seat::Freak, Move::Call, 4, round}});
+                    checks.moves.insert(checks.moves.end(),
+                                        {SeenMove{Seat::Freak, Move::Bet, 4, round},
+                                         SeenMove{Seat::You, Move::Call, 4, round},
+                                         SeenMove{Seat::You, Move::Check, 0, round}});
+                } else {
+                    raises.moves.insert(raises.moves.end(),
+                                        {SeenMove{Seat::Freak, Move::Check, 0, round},
+                                         SeenMove{Seat::You, Move::Check, 0, round}});
+                    checks.moves.insert(checks.moves.end(),
+                                        {SeenMove{Seat::Freak, Move::Check, 0, round},
+                                         SeenMove{Seat::You, Move::Bet, 4, round},
+                                         SeenMove{Seat::Freak, Move::Call, 4, round}});
+                }
+            }
+            raiser.push_back(raises);
+            checker.push_back(checks);
+        }
+        // A second pair on the last round, checked to it.
+        const Heads middling =
+            holdem ? Heads{variant, "9c 8d", "Kh 9s 4d 2c 6h", "", 12, false, 0}
+                   : Heads{variant, "9c 9d 4c Kh 2s 6d Jh", "", "Qs 7h 3c 5d", 12, false, 0};
+        int intoRaiser = 0;
+        int intoChecker = 0;
+        for (Seat seat : kOpponents) {
+            SCOPED_TRACE(static_cast<int>(seat));
+            const int raised = decisions(middling, seat, 20, raiser).bet;
+            const int checked = decisions(middling, seat, 20, checker).bet;
+            EXPECT_LE(raised, checked);
+            intoRaiser += raised;
+            intoChecker += checked;
+        }
+        EXPECT_LT(intoRaiser, intoChecker);
+    }
+}
+
 // The styles keep their characters: Geek stays out of a pot with the worst
 // first cards however cheap the call, at every level, where it plays Aces.
 TEST(ThinkingDecisions, GeekKeepsOutWithPoorFirstCards) {
