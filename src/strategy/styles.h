@@ -61,7 +61,7 @@ inline constexpr std::array<Skill, 4> kSkills = {{
     {100, 120, 0.0, 0.10, 0.10, -0.10, 0.0, 0, 0},  // Amateur
     {70, 300, 0.4, 0.07, 0.06, -0.10, 0.3, 0, 0},   // Expert
     {50, 600, 0.8, 0.0, 0.0, 0.0, 0.92, 160, 0.2},  // Master
-    {20, 1000, 1.0, 0.0, 0.0, 0.0, 1.0, 400, 0.12}, // Genius
+    {20, 1000, 1.0, 0.0, 0.0, 0.0, 1.0, 600, 0.12}, // Genius
 }};
 
 constexpr const Skill& skillFor(int aiLevel) {

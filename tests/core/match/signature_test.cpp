@@ -55,7 +55,7 @@ constexpr Signature kSignatures[] = {
     {"classic stud", Variant::SevenCardStud, OpponentKind::Classic, 50, "random",
      "-620 27 201 95 174 123 0f07062bbbaef71f"},
     {"thinking hold'em", Variant::TexasHoldem, OpponentKind::Thinking, 20, "odds",
-     "-588 28 104 802 17 -365 061c7ec44d86e1c3"},
+     "-578 7 309 540 17 -299 35921ab73a273d3d"},
     {"thinking stud", Variant::SevenCardStud, OpponentKind::Thinking, 70, "random",
      "-891 119 -2 251 170 353 5bae06c2442f043b"},
 };
