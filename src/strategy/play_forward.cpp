@@ -88,24 +88,31 @@ struct DealDraws {
     }
 };
 
+// The round in which each seat last called a bet this hand, 0 if it has not:
+// its own turn later in that round is a raise.
+PerSeat<int> roundsLastCalled(const SeatView& v) {
+    PerSeat<int> called{};
+    for (const SeenMove& m : v.moves) {
+        if (m.move == Move::Call) {
+            called[m.seat] = m.roundOnView;
+        }
+    }
+    return called;
+}
+
 // One deal played out from the decision on.
 class Rollout {
 public:
     Rollout(const SeatView& v, const ForwardAsk& ask, const SampledDeal& deal,
-            const DealDraws& draws)
+            const DealDraws& draws, const PerSeat<int>& calledIn)
         : v_(v), ask_(ask), deal_(deal), draws_(draws), last_(lastCardsRound(v.variant)),
-          in_(stillIn(v, deal)) {
+          in_(stillIn(v, deal)), calledIn_(calledIn) {
         for (Seat seat : kAllSeats) {
             score_[seat] = showdownScore(deal.value[seat]);
         }
         pot_ = v.pot;
         round_ = v.roundOnView;
         valueBetFrom_ = valueBetScores(v, ask, in_);
-        for (const SeenMove& m : v.moves) {
-            if (m.move == Move::Call) {
-                calledIn_[m.seat] = m.roundOnView;
-            }
-        }
     }
 
     // Its own turn in the round on view, with a bet or a check.
@@ -162,11 +169,11 @@ private:
         // Its own turn after a call in the same round: a bet now is a raise.
         const bool raising = !facing && calledIn_[seat] == round;
         if (coin < t.noise) {
-            if (raising) {
-                return coin / t.noise >= t.raiseFrom[s];
-            }
             // Below the noise the coin is even again, and decides alone.
             const double even = coin / t.noise;
+            if (raising) {
+                return even >= t.raiseFrom[s];
+            }
             return facing ? even >= t.callFrom[s] : even < 1 - t.betFrom[s] + t.bluffsBelow[s];
         }
         if (facing) {
@@ -260,14 +267,14 @@ private:
     // The round that shows the last cards.
     int last_;
     PerSeat<bool> in_{};
+    // The round in which each seat last called a bet: its own turn after is a raise.
+    PerSeat<int> calledIn_{};
     PerSeat<double> score_{};
     int pot_ = 0;
     int mine_ = 0;
     int round_ = 1;
     bool over_ = false;
     Seat bettor_ = Seat::You;
-    // The round in which each seat last called a bet: its own turn after is a raise.
-    PerSeat<int> calledIn_{};
     std::array<double, kStages> valueBetFrom_{};
 };
 
@@ -296,15 +303,16 @@ ForwardValues playForward(const SeatView& view, const PerSeat<SeatRange>& ranges
     ForwardValues values;
     double weights = 0;
     const Seat bettor = bettorOf(view);
+    const PerSeat<int> calledIn = roundsLastCalled(view);
     for (int d = 0; d < ask.deals; ++d) {
         sampler.deal(random, false, deal);
         draws.draw(random);
         if (view.answering) {
-            Rollout calling(view, ask, deal, draws);
+            Rollout calling(view, ask, deal, draws, calledIn);
             values.money += deal.weight * calling.call(bettor);
         } else {
-            Rollout betting(view, ask, deal, draws);
-            Rollout checking(view, ask, deal, draws);
+            Rollout betting(view, ask, deal, draws, calledIn);
+            Rollout checking(view, ask, deal, draws, calledIn);
             values.money += deal.weight * betting.ownTurn(true);
             values.pass += deal.weight * checking.ownTurn(false);
         }
