@@ -75,6 +75,23 @@ double ShownScores::apartFromRandom() const {
     return apart / 2;
 }
 
+double ShownScores::shareBelow(double score) const {
+    if (count == 0) {
+        return 0;
+    }
+    // Within a bin the scores are taken as spread evenly.
+    const double scaled = std::clamp(score, 0.0, 1.0) * kScoreBins;
+    const std::size_t whole = std::min(kScoreBins, static_cast<std::size_t>(scaled));
+    double below = 0;
+    for (std::size_t bin = 0; bin < whole; ++bin) {
+        below += bins[bin];
+    }
+    if (whole < kScoreBins) {
+        below += bins[whole] * (scaled - static_cast<double>(whole));
+    }
+    return below / count;
+}
+
 Stage stageOf(Variant variant, int roundOnView) {
     const int last = lastCardsRound(variant);
     return roundOnView <= 1 ? Stage::First : roundOnView >= last ? Stage::Last : Stage::Middle;
@@ -105,6 +122,12 @@ double foldRate(const Habits& h, Stage stage) {
 double raiseRate(const Habits& h, Stage stage) {
     const StageHabits& s = in(h, stage);
     return withPrior(s.raises, s.turnsAfterCall, betRate(h, stage));
+}
+
+double bluffRate(const Habits& h, Stage stage) {
+    const ShownScores& shown = h.shownAfterBet[static_cast<std::size_t>(stage)];
+    const double weak = shown.shareBelow(1.0 - betRate(h, stage)) * shown.count;
+    return (weak + bluffRate(h) * kPriorMoves) / (shown.count + kPriorMoves);
 }
 
 double lightCallRate(const Habits& h) {

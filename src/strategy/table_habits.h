@@ -46,6 +46,8 @@ struct ShownScores {
     // How far the shown hands lie from hands dealt at random: half the sum
     // of the differences of their shares by bin, 0 alike to 1 apart.
     double apartFromRandom() const;
+    // The share of the shown hands that scored below `score`.
+    double shareBelow(double score) const;
     // How far they are trusted over what a typical player stands for: half
     // once six hands have been shown, all of it in the end.
     double trusted() const { return count / (count + 6.0); }
@@ -81,6 +83,10 @@ double foldRate(const Habits& habits, Stage stage);
 // How often it bets on its own turn after calling a bet in that round, with
 // its bet rate in that stage standing in until it has been seen to.
 double raiseRate(const Habits& habits, Stage stage);
+// How often its bets in a stage were bluffs: the hands shown after them that
+// beat fewer hands than the share it bets with there would, with its bluffs
+// over all stages standing in until it has shown some.
+double bluffRate(const Habits& habits, Stage stage);
 // How often it calls down with little: what a showdown after its calls showed.
 double lightCallRate(const Habits& habits);
 

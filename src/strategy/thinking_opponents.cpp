@@ -45,6 +45,16 @@ double noiseOf(const Habits& h, double learning) {
     return seen * (1 - telling);
 }
 
+// Whether a seat's bluffs in a stage are counted against its own bet rate
+// there. On stud's middle streets a bet is made with up to three cards to
+// come, and a hand it ends far below its share of bets is how such a seat
+// plays; read so, the opponents read each other better there. On hold'em's
+// flop and turn the same reading made them misjudge each other against a
+// maniac, so there, as on every last round, one count stands for all stages.
+bool bluffsByStage(Variant variant, Stage stage) {
+    return variant == Variant::SevenCardStud && stage == Stage::Middle;
+}
+
 // Bluffs are tried only against this many players at most.
 inline constexpr int kMostBluffed = 2;
 // Acting last in a round, nobody can bet behind: a bet needs a little less.
@@ -170,7 +180,7 @@ OpponentChoice ThinkingOpponents::forward(const SeatView& v, const Style& style,
     ForwardAsk ask;
     ask.deals = skill.forwardDeals;
     for (Seat seat : kAllSeats) {
-        ask.seats[seat] = tendencyOf(seat, skill);
+        ask.seats[seat] = tendencyOf(seat, v.variant, skill);
     }
     ask.own = OwnLean{style.betShift, style.callShift};
     const PerSeat<SeatRange> ranges = readRanges(v, habits_, skill.ranges, skill.learning);
@@ -198,7 +208,7 @@ OpponentChoice ThinkingOpponents::forward(const SeatView& v, const Style& style,
 // often as its showdowns after bets were weak, and folds its worst hands as
 // often as it has been seen to fold, or fewer when its showdowns after calls
 // were weak.
-Tendency ThinkingOpponents::tendencyOf(Seat seat, const Skill& skill) const {
+Tendency ThinkingOpponents::tendencyOf(Seat seat, Variant variant, const Skill& skill) const {
     const Habits& h = habits_.of(seat);
     const double learning = skill.learning;
     // The share of its calls a seat shows weak when it calls from `from` up.
@@ -211,7 +221,8 @@ Tendency ThinkingOpponents::tendencyOf(Seat seat, const Skill& skill) const {
         const auto stage = static_cast<Stage>(s);
         const double bets = kTypicalBetRate + (betRate(h, stage) - kTypicalBetRate) * learning;
         const double folds = kTypicalFoldRate + (foldRate(h, stage) - kTypicalFoldRate) * learning;
-        const double bluffs = kTypicalBluffs + (bluffRate(h) - kTypicalBluffs) * learning;
+        const double seen = bluffsByStage(variant, stage) ? bluffRate(h, stage) : bluffRate(h);
+        const double bluffs = kTypicalBluffs + (seen - kTypicalBluffs) * learning;
         t.betFrom[s] = 1.0 - bets * (1 - bluffs);
         t.bluffsBelow[s] = bets * bluffs;
         // Only as far as it calls in this stage at all: one that calls light

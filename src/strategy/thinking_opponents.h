@@ -28,7 +28,7 @@ public:
 private:
     OpponentChoice forward(const SeatView& view, const Style& style, const Skill& skill);
     OpponentChoice slipped(const SeatView& view, const Skill& skill, OpponentChoice choice);
-    Tendency tendencyOf(Seat seat, const Skill& skill) const;
+    Tendency tendencyOf(Seat seat, Variant variant, const Skill& skill) const;
     OpponentChoice answer(const SeatView& view, const Style& style, const Skill& skill);
     OpponentChoice ownTurn(const SeatView& view, const Style& style, const Skill& skill);
     double equity(const SeatView& view, const Skill& skill, double pivot);
