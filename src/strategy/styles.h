@@ -4,6 +4,7 @@
 #pragma once
 
 #include "rules/seat.h"
+#include "rules/variant.h"
 
 #include <array>
 
@@ -39,6 +40,32 @@ inline constexpr PerSeat<Style> kStyles = {{{
     {0.05, 1.35, 0.10, 0.03, 0.0, 0.10, 0, 0, 0.0},            // Champ
     {-0.05, 1.50, 0.0, 0.03, -0.50, 1.20, 0.22, -0.15, 0.0},   // Pinhead
 }}};
+
+// In stud every opponent plays fewer pots than in hold'em, and the tight ones
+// would run together with the others: there Geek and Master keep out of a
+// little more, and Champ, the balanced one, calls a little more.
+struct StudShift {
+    double enters;
+    double callLean;
+};
+inline constexpr PerSeat<StudShift> kStudShifts = {{{
+    {0, 0},    // You
+    {0, 0},    // Freak
+    {0.07, 0}, // Geek
+    {0.07, 0}, // Master
+    {0, 0.10}, // Champ
+    {0, 0},    // Pinhead
+}}};
+
+// The style a seat plays in a variant.
+constexpr Style styleFor(Seat seat, Variant variant) {
+    Style style = kStyles[seat];
+    if (variant == Variant::SevenCardStud) {
+        style.enters += kStudShifts[seat].enters;
+        style.callLean += kStudShifts[seat].callLean;
+    }
+    return style;
+}
 
 // What the AI level gives a thinking opponent: how many hands it values per
 // decision, how far it reads the others' moves, how sure it is of its figures,

@@ -125,7 +125,7 @@ std::unique_ptr<Decider> makeThinkingOpponents() {
 }
 
 OpponentChoice ThinkingOpponents::decide(const SeatView& view) {
-    const Style& style = kStyles[view.seat];
+    const Style style = styleFor(view.seat, view.variant);
     const Skill& skill = skillFor(view.aiLevel);
     const int cost = view.answering ? view.amountToCall : view.betSize;
     const OpponentChoice pass = view.answering ? OpponentChoice::Fold : OpponentChoice::Check;

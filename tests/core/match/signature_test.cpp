@@ -57,7 +57,7 @@ constexpr Signature kSignatures[] = {
     {"thinking hold'em", Variant::TexasHoldem, OpponentKind::Thinking, 20, "odds",
      "-578 7 309 540 17 -299 35921ab73a273d3d"},
     {"thinking stud", Variant::SevenCardStud, OpponentKind::Thinking, 70, "random",
-     "-891 119 -2 251 170 353 5bae06c2442f043b"},
+     "-910 368 -36 108 192 278 101da74d98f01b91"},
 };
 
 TEST(Signature, EachKindOfOpponentPlaysAsItsSignatureSays) {
