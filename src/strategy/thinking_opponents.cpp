@@ -46,11 +46,11 @@ double noiseOf(const Habits& h, double learning) {
 }
 
 // Whether a seat's bluffs in a stage are counted against its own bet rate
-// there. On stud's middle streets a bet is made with up to three cards to
-// come, and a hand it ends far below its share of bets is how such a seat
-// plays; read so, the opponents read each other better there. On hold'em's
-// flop and turn the same reading made them misjudge each other against a
-// maniac, so there, as on every last round, one count stands for all stages.
+// there rather than by one fixed cut. On stud's middle streets, with up to
+// three cards still to come, opponents that count so keep out of more pots
+// with middling first cards and take more from the loose players. On
+// hold'em's flop and turn the same count cost them dearly against a maniac,
+// so there, and on every last round, one count over all stages stands.
 bool bluffsByStage(Variant variant, Stage stage) {
     return variant == Variant::SevenCardStud && stage == Stage::Middle;
 }
