@@ -49,6 +49,15 @@ inline std::vector<Card> cards(const std::string& text) {
     return result;
 }
 
+// Reads blank-separated cards into a list, in slot order.
+inline CardList cardList(const std::string& text) {
+    CardList list;
+    for (const Card& c : cards(text)) {
+        list.add(c);
+    }
+    return list;
+}
+
 // Exactly seven cards, as the evaluator takes them.
 inline std::array<Card, 7> sevenCards(const std::string& text) {
     const std::vector<Card> list = cards(text);

@@ -22,14 +22,6 @@ using namespace trelvane::testing;
 // time, not on average.
 inline constexpr int kTries = 40;
 
-CardList listOf(const std::string& text) {
-    CardList list;
-    for (const Card& c : cards(text)) {
-        list.add(c);
-    }
-    return list;
-}
-
 // A hand heads-up against you on the last round (or earlier, for `round`):
 // the other four opponents folded in the second round.
 struct Heads {
@@ -62,8 +54,8 @@ SeatView viewOf(const Heads& h, Seat seat, int aiLevel) {
     v.amountToCall = h.youBet ? 4 : 0;
     v.cash.fill(300);
     v.dealtIn.fill(true);
-    v.own = listOf(h.own);
-    v.board = listOf(h.board);
+    v.own = cardList(h.own);
+    v.board = cardList(h.board);
     for (Seat other : kOpponents) {
         if (other != seat) {
             v.folded[other] = true;
@@ -71,7 +63,7 @@ SeatView viewOf(const Heads& h, Seat seat, int aiLevel) {
         }
     }
     if (h.variant == Variant::SevenCardStud) {
-        v.up[Seat::You] = listOf(h.yourUp);
+        v.up[Seat::You] = cardList(h.yourUp);
         CardList up;
         for (int slot = 2; slot < std::min(6, v.own.count); ++slot) {
             up.add(v.own.cards[static_cast<std::size_t>(slot)]);
@@ -111,18 +103,18 @@ HandSeen handWhereYouBet(Variant variant, bool bets, bool bluffs = false) {
         seen.moves.push_back(SeenMove{Seat::Freak, Move::Call, 4, round});
     }
     if (bluffs && variant == Variant::TexasHoldem) {
-        seen.shown[Seat::You] = listOf("7c 2d");
-        seen.board = listOf("Kh 9s 4d Jc 5h");
+        seen.shown[Seat::You] = cardList("7c 2d");
+        seen.board = cardList("Kh 9s 4d Jc 5h");
     } else if (bluffs) {
-        seen.shown[Seat::You] = listOf("2c 4d 7h 9s Jc 3d 8h");
+        seen.shown[Seat::You] = cardList("2c 4d 7h 9s Jc 3d 8h");
     }
     return seen;
 }
 
 // The same hand, with `shown` turned up at the end on `board`.
 HandSeen showingAtTheEnd(HandSeen seen, const std::string& shown, const std::string& board) {
-    seen.shown[Seat::You] = listOf(shown);
-    seen.board = listOf(board);
+    seen.shown[Seat::You] = cardList(shown);
+    seen.board = cardList(board);
     return seen;
 }
 
@@ -472,8 +464,8 @@ TEST(ThinkingDecisions, EquityAgainstRandomHandsIsTheOddsEnginesFigure) {
         SeatView v;
         v.seat = Seat::Freak;
         v.variant = q.variant;
-        v.own = listOf(q.own);
-        v.board = listOf(q.board);
+        v.own = cardList(q.own);
+        v.board = cardList(q.board);
         v.dealtIn.fill(true);
         v.cash.fill(300);
         PerSeat<SeatRange> ranges{};
@@ -483,7 +475,7 @@ TEST(ThinkingDecisions, EquityAgainstRandomHandsIsTheOddsEnginesFigure) {
             const std::string up =
                 r < static_cast<int>(q.up.size()) ? q.up[static_cast<std::size_t>(r)] : "";
             ask.opponents.push_back(cards(up));
-            v.up[rival] = listOf(up);
+            v.up[rival] = cardList(up);
         }
         OddsOptions options;
         options.threads = 1;

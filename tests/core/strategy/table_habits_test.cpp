@@ -17,14 +17,6 @@ using namespace trelvane::testing;
 // well below the best fifth of hands.
 const std::string kMiddlingHand = "9c 9d 4h 4s Kc 2d 7h";
 
-CardList listOf(const std::string& text) {
-    CardList list;
-    for (const Card& c : cards(text)) {
-        list.add(c);
-    }
-    return list;
-}
-
 // A stud hand in which you bet every middle street, called, or check them
 // all; the last round is checked and you show `shown`.
 HandSeen studHand(bool betsTheMiddle, const std::string& shown) {
@@ -38,8 +30,8 @@ HandSeen studHand(bool betsTheMiddle, const std::string& shown) {
         seen.moves.push_back(
             SeenMove{Seat::Freak, bets ? Move::Call : Move::Check, bets ? 4 : 0, round});
     }
-    seen.shown[Seat::You] = listOf(shown);
-    seen.shown[Seat::Freak] = listOf("Ac As Ad 5c 5h 8s Jd");
+    seen.shown[Seat::You] = cardList(shown);
+    seen.shown[Seat::Freak] = cardList("Ac As Ad 5c 5h 8s Jd");
     return seen;
 }
 
@@ -47,8 +39,9 @@ HandSeen studHand(bool betsTheMiddle, const std::string& shown) {
 // seat's share of bets there says it holds: a middling hand is one from a
 // player who seldom bets, not from one who bets every street.
 TEST(TableHabits, BluffsByStageAreCountedAgainstTheSeatsOwnBets) {
-    ASSERT_GT(showdownScore(valueWithBoard(listOf(kMiddlingHand), {})), 0.45);
-    ASSERT_LT(showdownScore(valueWithBoard(listOf(kMiddlingHand), {})), 0.75);
+    const double middling = showdownScore(valueWithBoard(cardList(kMiddlingHand), {}));
+    ASSERT_GT(middling, 0.45);
+    ASSERT_LT(middling, 0.75);
     struct Case {
         const char* name;
         int bettingHands;
