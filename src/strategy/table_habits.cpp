@@ -22,7 +22,7 @@ inline constexpr double kPriorLightCalls = 0.25;
 // A hand shown after a bet that beats fewer than this share of hands was a bluff.
 inline constexpr double kWeakShowdown = 0.4;
 
-double withPrior(int count, int out, double prior) {
+double withPrior(double count, int out, double prior) {
     return (count + prior * kPriorMoves) / (out + kPriorMoves);
 }
 
@@ -127,7 +127,7 @@ double raiseRate(const Habits& h, Stage stage) {
 double bluffRate(const Habits& h, Stage stage) {
     const ShownScores& shown = h.shownAfterBet[static_cast<std::size_t>(stage)];
     const double weak = shown.shareBelow(1.0 - betRate(h, stage)) * shown.count;
-    return (weak + bluffRate(h) * kPriorMoves) / (shown.count + kPriorMoves);
+    return withPrior(weak, shown.count, bluffRate(h));
 }
 
 double lightCallRate(const Habits& h) {
