@@ -197,11 +197,28 @@ OpponentChoice ThinkingOpponents::forward(const SeatView& v, const Style& style,
     }
     const double unit = v.answering ? v.amountToCall : v.betSize;
     // Which pots a seat plays is told early; later it leans less from the best call.
-    const double callLean = v.roundOnView <= 2 ? style.callLean : style.callLean / 3;
+    double callLean = v.roundOnView <= 2 ? style.callLean : style.callLean / 3;
+    if (callLean > 0) {
+        callLean *= bluffsCaught(v, skill);
+    }
     const double lean = v.answering ? callLean : style.betLean;
     const double gain = (values.money - values.pass) / unit + lean;
     const double chance = std::clamp(0.5 + gain / (2 * skill.closeness), 0.0, 1.0);
     return random_.unit() < chance ? money : pass;
+}
+
+// How far a taste for calling still pays against the bet it answers. In
+// hold'em your bets are called light only while you are seen to bluff as
+// often as a typical player: once your bets have turned up nothing but strong
+// hands, even a caller stops paying you off. In stud, with more cards to turn
+// a call around, and against the other opponents, it calls in its style.
+double ThinkingOpponents::bluffsCaught(const SeatView& v, const Skill& skill) const {
+    if (v.variant != Variant::TexasHoldem || bettorOf(v) != Seat::You) {
+        return 1.0;
+    }
+    const double seen = bluffRate(habits_.of(Seat::You));
+    const double bluffs = kTypicalBluffs + (seen - kTypicalBluffs) * skill.learning;
+    return std::clamp(bluffs / kTypicalBluffs, 0.0, 1.0);
 }
 
 // A seat bets its best hands as often as it has been seen to bet, bluffing as

@@ -34,6 +34,8 @@ private:
     double equity(const SeatView& view, const Skill& skill, double pivot);
     // How often the seats still in have folded to a bet.
     double foldPressure(const SeatView& view, const Skill& skill) const;
+    // How far a taste for light calls pays against the bet it answers, 0 to 1.
+    double bluffsCaught(const SeatView& view, const Skill& skill) const;
     // How far the wildest seat still in bets above a typical player, as learned.
     double wildness(const SeatView& view, const Skill& skill) const;
 

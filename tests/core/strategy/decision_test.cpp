@@ -298,6 +298,39 @@ TEST(ThinkingDecisions, PunishWhatTheyLearn) {
     }
 }
 
+// Pinhead calls in its style, far lighter than its hand is worth, until it
+// has seen that your bets in hold'em are never bluffs: then nothing on the
+// flop is no longer worth paying you with. Against a player who bluffs it
+// calls on, and in stud it keeps its style whatever your bets turned up.
+TEST(ThinkingDecisions, ACallerStopsPayingAPlayerWhoNeverBluffs) {
+    for (Variant variant : {Variant::TexasHoldem, Variant::SevenCardStud}) {
+        SCOPED_TRACE(variant == Variant::TexasHoldem ? "hold'em" : "stud");
+        const bool holdem = variant == Variant::TexasHoldem;
+        std::vector<HandSeen> valueOnly;
+        std::vector<HandSeen> bluffer;
+        for (int hand = 0; hand < 30; ++hand) {
+            valueOnly.push_back(showingAtTheEnd(handWhereYouBet(variant, true),
+                                                holdem ? "Kc Kh" : "Kc Kh Ks 9d 4c 2h 7d",
+                                                holdem ? "Ks 9d 4d 2h 7c" : ""));
+            bluffer.push_back(handWhereYouBet(variant, true, true));
+        }
+        // Your bet on the second round into a small pot; it holds nothing.
+        const Heads nothing = holdem ? Heads{variant, "7c 2d", "Kh 9s 4d", "", 12, true, 2}
+                                     : Heads{variant, "7c 2d Jh 4s", "", "Kh 8c", 12, true, 2};
+        const int genius = 20;
+        const int unknown = decisions(nothing, Seat::Pinhead, genius, {}).call;
+        const int honest = decisions(nothing, Seat::Pinhead, genius, valueOnly).call;
+        const int bluffs = decisions(nothing, Seat::Pinhead, genius, bluffer).call;
+        EXPECT_GE(unknown, kTries * 3 / 4);
+        EXPECT_GE(bluffs, unknown);
+        if (holdem) {
+            EXPECT_LE(honest, kTries / 4);
+        } else {
+            EXPECT_GE(honest, kTries * 3 / 4);
+        }
+    }
+}
+
 // Two players who fold half the bets on the last round: one whose calls
 // turned up hands like any dealt at random, so it calls whatever it holds and
 // pays a thinner bet; one whose calls turned up sets.
