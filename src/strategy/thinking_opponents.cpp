@@ -196,12 +196,14 @@ OpponentChoice ThinkingOpponents::forward(const SeatView& v, const Style& style,
         return pass;
     }
     const double unit = v.answering ? v.amountToCall : v.betSize;
-    // Which pots a seat plays is told early; later it leans less from the best call.
-    double callLean = v.roundOnView <= 2 ? style.callLean : style.callLean / 3;
-    if (callLean > 0) {
-        callLean *= bluffsCaught(v, skill);
+    double lean = style.betLean;
+    if (v.answering) {
+        // Which pots a seat plays is told early; later it leans less from the best call.
+        lean = v.roundOnView <= 2 ? style.callLean : style.callLean / 3;
+        if (lean > 0) {
+            lean *= bluffsCaught(v, skill);
+        }
     }
-    const double lean = v.answering ? callLean : style.betLean;
     const double gain = (values.money - values.pass) / unit + lean;
     const double chance = std::clamp(0.5 + gain / (2 * skill.closeness), 0.0, 1.0);
     return random_.unit() < chance ? money : pass;

@@ -299,9 +299,9 @@ TEST(ThinkingDecisions, PunishWhatTheyLearn) {
 }
 
 // Pinhead calls in its style, far lighter than its hand is worth, until it
-// has seen that your bets in hold'em are never bluffs: then nothing on the
-// flop is no longer worth paying you with. Against a player who bluffs it
-// calls on, and in stud it keeps its style whatever your bets turned up.
+// has seen that your bets in hold'em are never bluffs: then, holding nothing
+// on the flop, it no longer pays you. Against a player who bluffs it calls
+// on, and in stud it keeps its style whatever your bets turned up.
 TEST(ThinkingDecisions, ACallerStopsPayingAPlayerWhoNeverBluffs) {
     for (Variant variant : {Variant::TexasHoldem, Variant::SevenCardStud}) {
         SCOPED_TRACE(variant == Variant::TexasHoldem ? "hold'em" : "stud");
