@@ -28,10 +28,6 @@ inline constexpr double kTypicalFoldRate = 0.35;
 inline constexpr double kTypicalBluffs = 0.1;
 inline constexpr double kSoftness = 0.07;
 
-double blend(double typical, double learned, double learning) {
-    return typical + (learned - typical) * learning;
-}
-
 // A player who bets all the time says little by a bet; one who seldom folds,
 // little by a call.
 SeatRange rangeOf(const SeatView& v, Seat seat, const Habits& habits, double reading,

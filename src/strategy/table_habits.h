@@ -90,6 +90,12 @@ double bluffRate(const Habits& habits, Stage stage);
 // How often it calls down with little: what a showdown after its calls showed.
 double lightCallRate(const Habits& habits);
 
+// A figure as far as it is learned: `learning` 0 keeps the typical player's,
+// 1 takes the seat's own.
+constexpr double blend(double typical, double learned, double learning) {
+    return typical + (learned - typical) * learning;
+}
+
 // The habits of every seat, learned hand by hand within one game.
 class TableHabits {
 public:

@@ -219,7 +219,7 @@ double ThinkingOpponents::bluffsCaught(const SeatView& v, const Skill& skill) co
         return 1.0;
     }
     const double seen = bluffRate(habits_.of(Seat::You));
-    const double bluffs = kTypicalBluffs + (seen - kTypicalBluffs) * skill.learning;
+    const double bluffs = blend(kTypicalBluffs, seen, skill.learning);
     return std::clamp(bluffs / kTypicalBluffs, 0.0, 1.0);
 }
 
@@ -238,10 +238,10 @@ Tendency ThinkingOpponents::tendencyOf(Seat seat, Variant variant, const Skill& 
     t.noise = noiseOf(h, learning);
     for (std::size_t s = 0; s < kStages; ++s) {
         const auto stage = static_cast<Stage>(s);
-        const double bets = kTypicalBetRate + (betRate(h, stage) - kTypicalBetRate) * learning;
-        const double folds = kTypicalFoldRate + (foldRate(h, stage) - kTypicalFoldRate) * learning;
+        const double bets = blend(kTypicalBetRate, betRate(h, stage), learning);
+        const double folds = blend(kTypicalFoldRate, foldRate(h, stage), learning);
         const double seen = bluffsByStage(variant, stage) ? bluffRate(h, stage) : bluffRate(h);
-        const double bluffs = kTypicalBluffs + (seen - kTypicalBluffs) * learning;
+        const double bluffs = blend(kTypicalBluffs, seen, learning);
         t.betFrom[s] = 1.0 - bets * (1 - bluffs);
         t.bluffsBelow[s] = bets * bluffs;
         // Only as far as it calls in this stage at all: one that calls light
@@ -251,7 +251,7 @@ Tendency ThinkingOpponents::tendencyOf(Seat seat, Variant variant, const Skill& 
             folds + (std::min(folds, callsFrom) - folds) * shownCalls * callsHere * learning;
         // It raises with the best of the hands it calls with, as often as it
         // has been seen to bet again after a call.
-        const double raises = kTypicalBetRate + (raiseRate(h, stage) - kTypicalBetRate) * learning;
+        const double raises = blend(kTypicalBetRate, raiseRate(h, stage), learning);
         t.raiseFrom[s] = 1.0 - raises * (1.0 - t.callFrom[s]);
     }
     return t;
@@ -317,7 +317,7 @@ double ThinkingOpponents::foldPressure(const SeatView& v, const Skill& skill) co
     for (Seat seat : kAllSeats) {
         if (seat != v.seat && v.dealtIn[seat] && !v.folded[seat] && v.cash[seat] > 0) {
             const double learned = foldRate(habits_.of(seat));
-            sum += kTypicalFoldRate + (learned - kTypicalFoldRate) * skill.learning;
+            sum += blend(kTypicalFoldRate, learned, skill.learning);
             ++seats;
         }
     }
