@@ -55,6 +55,12 @@ bool bluffsByStage(Variant variant, Stage stage) {
     return variant == Variant::SevenCardStud && stage == Stage::Middle;
 }
 
+// A pot nobody has put money in by the last round: a bet needs less, three
+// times the share by which the seats still in fold more than a typical
+// player, but never under this share of what it would need otherwise.
+inline constexpr double kUnwantedPotReach = 3.0;
+inline constexpr double kUnwantedPotLeast = 0.3;
+
 // Bluffs are tried only against this many players at most.
 inline constexpr int kMostBluffed = 2;
 // Acting last in a round, nobody can bet behind: a bet needs a little less.
@@ -94,6 +100,24 @@ bool lastToAct(const SeatView& v) {
 
 // A hand this good on the cards it holds now is played whatever its start.
 inline constexpr double kStrongNow = 0.5;
+
+bool nobodyBet(const SeatView& v) {
+    return std::none_of(v.moves.begin(), v.moves.end(), [](const SeenMove& m) {
+        return m.move == Move::Bet || m.move == Move::Call;
+    });
+}
+
+// Every seat still in a pot nobody bet by the last round has checked it all
+// the way, and what they hold is seldom worth a call: against seats seen to
+// fold more than a typical player a bet takes it on less. Against callers,
+// and for a player that learns nothing, the bet needs what it always does.
+double unwantedPotShare(const SeatView& v, double pressure) {
+    if (!onLastRound(v) || !nobodyBet(v)) {
+        return 1.0;
+    }
+    const double foldsMore = (pressure - kTypicalFoldRate) / (1 - kTypicalFoldRate);
+    return std::clamp(1 - kUnwantedPotReach * foldsMore, kUnwantedPotLeast, 1.0);
+}
 
 bool putMoneyIn(const SeatView& v) {
     return std::any_of(v.moves.begin(), v.moves.end(), [&](const SeenMove& m) {
@@ -290,7 +314,8 @@ OpponentChoice ThinkingOpponents::ownTurn(const SeatView& v, const Style& style,
     const double pressure = foldPressure(v, skill);
     const double thinValue = std::clamp(0.5 + 0.5 * pressure / kTypicalFoldRate, 0.5, 1.0);
     const double edge = 1.0 + (style.betEdge - 1.0) * thinValue;
-    const double pivot = std::min(0.95, fair * edge * (lastToAct(v) ? kLastToAct : 1.0));
+    const double pivot = std::min(0.95, fair * edge * (lastToAct(v) ? kLastToAct : 1.0) *
+                                            unwantedPotShare(v, pressure));
     const double e = equity(v, skill, pivot);
     double chance = chanceAbove(e - pivot, kBetSoftness);
     // A beginner never dares a bluff at the end.

@@ -524,5 +524,29 @@ TEST(ThinkingDecisions, EquityAgainstRandomHandsIsTheOddsEnginesFigure) {
     }
 }
 
+// A pot nobody has bet by the last round, heads-up against a player who folds
+// to every bet: a bet takes it whatever the hand, and every level that learns
+// makes it with a weak pair in every seat.
+TEST(ThinkingDecisions, TakesAPotNobodyBetFromAFolder) {
+    for (Variant variant : {Variant::TexasHoldem, Variant::SevenCardStud}) {
+        SCOPED_TRACE(variant == Variant::TexasHoldem ? "hold'em" : "stud");
+        const bool holdem = variant == Variant::TexasHoldem;
+        std::vector<HandSeen> folder;
+        for (int hand = 0; hand < 30; ++hand) {
+            folder.push_back(handWhereYou(variant, Seat::Freak, Move::Fold));
+        }
+        const Heads weakPair =
+            holdem ? Heads{variant, "2h 4d", "2c 7d 9h Js Kc", "", 12, false, 0}
+                   : Heads{variant, "2s 2h 5d 7c Qh Jd 8s", "", "9s 6h 4c 2d", 12, false, 0};
+        for (Seat seat : kOpponents) {
+            for (int level : {70, 50, 20}) {
+                SCOPED_TRACE("seat " + std::to_string(static_cast<int>(seat)) + " at level " +
+                             std::to_string(level));
+                EXPECT_GE(decisions(weakPair, seat, level, folder).bet, kTries * 3 / 4);
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace trelvane
