@@ -224,7 +224,9 @@ OpponentChoice ThinkingOpponents::forward(const SeatView& v, const Style& style,
     if (v.answering) {
         // Which pots a seat plays is told early; later it leans less from the best call.
         lean = v.roundOnView <= 2 ? style.callLean : style.callLean / 3;
-        lean *= lean > 0 ? bluffsCaught(v, skill) : foldsStillPay(v, skill);
+        if (lean > 0) {
+            lean *= bluffsCaught(v, skill);
+        }
     }
     const double gain = (values.money - values.pass) / unit + lean;
     const double chance = std::clamp(0.5 + gain / (2 * skill.closeness), 0.0, 1.0);
@@ -243,16 +245,6 @@ double ThinkingOpponents::bluffsCaught(const SeatView& v, const Skill& skill) co
     const double seen = bluffRate(habits_.of(Seat::You));
     const double bluffs = blend(kTypicalBluffs, seen, skill.learning);
     return std::clamp(bluffs / kTypicalBluffs, 0.0, 1.0);
-}
-
-// How far a taste for folding still pays against the bet it answers: fully
-// against a bettor seen to bluff no more than a typical player, half against
-// one seen to bluff twice as often. A tight seat that folds its fair hands to
-// a player who bets scare cards or nothing at all hands it the pots.
-double ThinkingOpponents::foldsStillPay(const SeatView& v, const Skill& skill) const {
-    const double seen = bluffRate(habits_.of(bettorOf(v)));
-    const double bluffs = blend(kTypicalBluffs, seen, skill.learning);
-    return kTypicalBluffs / std::max(kTypicalBluffs, bluffs);
 }
 
 // A seat bets its best hands as often as it has been seen to bet, bluffing as

@@ -36,8 +36,6 @@ private:
     double foldPressure(const SeatView& view, const Skill& skill) const;
     // How far a taste for light calls pays against the bet it answers, 0 to 1.
     double bluffsCaught(const SeatView& view, const Skill& skill) const;
-    // How far a taste for folding pays against the bet it answers, 0 to 1.
-    double foldsStillPay(const SeatView& view, const Skill& skill) const;
 
     ThinkingRandom random_;
     TableHabits habits_;

@@ -331,30 +331,6 @@ TEST(ThinkingDecisions, ACallerStopsPayingAPlayerWhoNeverBluffs) {
     }
 }
 
-// Geek folds fair hands to bets, a taste that pays only against a bettor who
-// seldom bluffs. Against a player whose bets have all turned up nothing it
-// calls with a hand that beats a bluff: Queen high on the flop in hold'em, a
-// pair of Twos on the last round of stud. Against a player it knows nothing
-// of it folds them.
-TEST(ThinkingDecisions, ATightSeatStopsFoldingToABluffer) {
-    for (Variant variant : {Variant::TexasHoldem, Variant::SevenCardStud}) {
-        SCOPED_TRACE(variant == Variant::TexasHoldem ? "hold'em" : "stud");
-        const bool holdem = variant == Variant::TexasHoldem;
-        std::vector<HandSeen> bluffer;
-        for (int hand = 0; hand < 30; ++hand) {
-            bluffer.push_back(handWhereYouBet(variant, true, true));
-        }
-        const Heads beatsABluff =
-            holdem ? Heads{variant, "Qc 2d", "Kh 9s 4d", "", 12, true, 2}
-                   : Heads{variant, "2c 2d 4c Kh 9s 6d Jh", "", "Qs 7h 3c 5d", 12, true, 0};
-        const int genius = 20;
-        const int unknown = decisions(beatsABluff, Seat::Geek, genius, {}).call;
-        const int bluffs = decisions(beatsABluff, Seat::Geek, genius, bluffer).call;
-        EXPECT_EQ(unknown, 0);
-        EXPECT_GE(bluffs, holdem ? kTries * 3 / 4 : kTries / 5);
-    }
-}
-
 // Two players who fold half the bets on the last round: one whose calls
 // turned up hands like any dealt at random, so it calls whatever it holds and
 // pays a thinner bet; one whose calls turned up sets.
