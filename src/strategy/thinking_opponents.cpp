@@ -101,16 +101,18 @@ bool lastToAct(const SeatView& v) {
 // A hand this good on the cards it holds now is played whatever its start.
 inline constexpr double kStrongNow = 0.5;
 
+bool isMoney(const SeenMove& m) {
+    return m.move == Move::Bet || m.move == Move::Call;
+}
+
 bool nobodyBet(const SeatView& v) {
-    return std::none_of(v.moves.begin(), v.moves.end(), [](const SeenMove& m) {
-        return m.move == Move::Bet || m.move == Move::Call;
-    });
+    return std::none_of(v.moves.begin(), v.moves.end(), isMoney);
 }
 
 // Every seat still in a pot nobody bet by the last round has checked it all
 // the way, and what they hold is seldom worth a call: against seats seen to
 // fold more than a typical player a bet takes it on less. Against callers,
-// and for a player that learns nothing, the bet needs what it always does.
+// and at a level that learns nothing, the bet needs what it always does.
 double unwantedPotShare(const SeatView& v, double pressure) {
     if (!onLastRound(v) || !nobodyBet(v)) {
         return 1.0;
@@ -120,9 +122,8 @@ double unwantedPotShare(const SeatView& v, double pressure) {
 }
 
 bool putMoneyIn(const SeatView& v) {
-    return std::any_of(v.moves.begin(), v.moves.end(), [&](const SeenMove& m) {
-        return m.seat == v.seat && (m.move == Move::Bet || m.move == Move::Call);
-    });
+    return std::any_of(v.moves.begin(), v.moves.end(),
+                       [&](const SeenMove& m) { return m.seat == v.seat && isMoney(m); });
 }
 
 double firstCardsShare(const SeatView& v) {

@@ -92,6 +92,11 @@ HandSeen handWhereYou(Variant variant, Seat bettor, Move yourAnswer) {
     return seen;
 }
 
+// Thirty hands in which you answered every bet the same way.
+std::vector<HandSeen> handsWhereYouAlways(Variant variant, Move yourAnswer) {
+    return std::vector<HandSeen>(30, handWhereYou(variant, Seat::Freak, yourAnswer));
+}
+
 // Your own bets: `bets` of every round you could bet, the rest checks; a
 // bluffer turns up nothing at the showdown.
 HandSeen handWhereYouBet(Variant variant, bool bets, bool bluffs = false) {
@@ -373,10 +378,7 @@ TEST(ThinkingDecisions, NeverBetsLessIntoAFolder) {
     for (Variant variant : {Variant::TexasHoldem, Variant::SevenCardStud}) {
         SCOPED_TRACE(variant == Variant::TexasHoldem ? "hold'em" : "stud");
         const bool holdem = variant == Variant::TexasHoldem;
-        std::vector<HandSeen> folder;
-        for (int hand = 0; hand < 30; ++hand) {
-            folder.push_back(handWhereYou(variant, Seat::Freak, Move::Fold));
-        }
+        const std::vector<HandSeen> folder = handsWhereYouAlways(variant, Move::Fold);
         // Fair hands on the last round, checked to it: a second pair, a bottom pair, a weak top
         // pair.
         const std::vector<Heads> fair =
@@ -531,10 +533,7 @@ TEST(ThinkingDecisions, TakesAPotNobodyBetFromAFolder) {
     for (Variant variant : {Variant::TexasHoldem, Variant::SevenCardStud}) {
         SCOPED_TRACE(variant == Variant::TexasHoldem ? "hold'em" : "stud");
         const bool holdem = variant == Variant::TexasHoldem;
-        std::vector<HandSeen> folder;
-        for (int hand = 0; hand < 30; ++hand) {
-            folder.push_back(handWhereYou(variant, Seat::Freak, Move::Fold));
-        }
+        const std::vector<HandSeen> folder = handsWhereYouAlways(variant, Move::Fold);
         const Heads weakPair =
             holdem ? Heads{variant, "2h 4d", "2c 7d 9h Js Kc", "", 12, false, 0}
                    : Heads{variant, "2s 2h 5d 7c Qh Jd 8s", "", "9s 6h 4c 2d", 12, false, 0};
