@@ -23,7 +23,8 @@ struct Style {
     double sticky;     // how often it calls anyway with a hand it meant to fold
     double betLean;    // bets worth this share of a bet less still made (below 0: fewer)
     double callLean;   // calls worth this share of the call less still made, on the first
-                       // two rounds on view (a third of it later)
+                       // two rounds on view (a third of it later; in hold'em later only
+                       // a lean away from calls)
     double betShift;   // later rounds played forward: bets from this much higher a score
     double callShift;  // and calls from this much higher a score, than answers the others best
     double enters;     // on the first two rounds, puts no first money in with first cards

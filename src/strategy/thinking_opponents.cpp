@@ -143,6 +143,20 @@ bool keepsOut(const SeatView& v, const Style& style) {
            scoreNow(v) < kStrongNow;
 }
 
+// Which pots a seat plays is told early; later it leans less from the best
+// call. In hold'em a taste for calling ends with the flop: on the turn one
+// card is left to come, and the big bets a caller pays there on less than
+// their worth go to players who bet every pair, or are lost when it folds
+// the river. In stud, with cards still to come on the big-bet rounds, a
+// third of it stays.
+double callLeanNow(const SeatView& v, const Style& style) {
+    if (v.roundOnView <= 2) {
+        return style.callLean;
+    }
+    const double later = style.callLean / 3;
+    return v.variant == Variant::TexasHoldem ? std::min(0.0, later) : later;
+}
+
 } // namespace
 
 std::unique_ptr<Decider> makeThinkingOpponents() {
@@ -223,8 +237,7 @@ OpponentChoice ThinkingOpponents::forward(const SeatView& v, const Style& style,
     const double unit = v.answering ? v.amountToCall : v.betSize;
     double lean = style.betLean;
     if (v.answering) {
-        // Which pots a seat plays is told early; later it leans less from the best call.
-        lean = v.roundOnView <= 2 ? style.callLean : style.callLean / 3;
+        lean = callLeanNow(v, style);
         if (lean > 0) {
             lean *= bluffsCaught(v, skill);
         }

@@ -55,7 +55,7 @@ constexpr Signature kSignatures[] = {
     {"classic stud", Variant::SevenCardStud, OpponentKind::Classic, 50, "random",
      "-620 27 201 95 174 123 0f07062bbbaef71f"},
     {"thinking hold'em", Variant::TexasHoldem, OpponentKind::Thinking, 20, "odds",
-     "-598 118 197 568 48 -334 1e733358b1fd70b8"},
+     "-624 48 232 701 -32 -327 d7b87c14f794c209"},
     {"thinking stud", Variant::SevenCardStud, OpponentKind::Thinking, 70, "random",
      "-910 368 -36 108 192 278 101da74d98f01b91"},
 };

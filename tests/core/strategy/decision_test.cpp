@@ -547,5 +547,19 @@ TEST(ThinkingDecisions, TakesAPotNobodyBetFromAFolder) {
     }
 }
 
+// In hold'em a taste for calling ends with the flop. Bottom pair on the turn,
+// facing your bet at three to one: every style folds it at the levels that
+// play forward, Pinhead the caller too.
+TEST(ThinkingDecisions, NoStyleCallsTheTurnOnLessThanItIsWorth) {
+    const Heads bottomPair{Variant::TexasHoldem, "4c 3h", "Kh 9s 4d Jc", "", 8, true, 3};
+    for (Seat seat : kOpponents) {
+        for (int level : {50, 20}) {
+            SCOPED_TRACE("seat " + std::to_string(static_cast<int>(seat)) + " at level " +
+                         std::to_string(level));
+            EXPECT_GE(decisions(bottomPair, seat, level, {}).fold, kTries * 3 / 4);
+        }
+    }
+}
+
 } // namespace
 } // namespace trelvane
