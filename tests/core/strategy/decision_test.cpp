@@ -123,6 +123,12 @@ HandSeen showingAtTheEnd(HandSeen seen, const std::string& shown, const std::str
     return seen;
 }
 
+// Which seat at which AI level a failure came from.
+std::string seatAtLevel(Seat seat, int aiLevel) {
+    return "seat " + std::to_string(static_cast<int>(seat)) + " at level " +
+           std::to_string(aiLevel);
+}
+
 struct Counts {
     int check = 0;
     int bet = 0;
@@ -539,8 +545,7 @@ TEST(ThinkingDecisions, TakesAPotNobodyBetFromAFolder) {
                    : Heads{variant, "2s 2h 5d 7c Qh Jd 8s", "", "9s 6h 4c 2d", 12, false, 0};
         for (Seat seat : kOpponents) {
             for (int level : {70, 50, 20}) {
-                SCOPED_TRACE("seat " + std::to_string(static_cast<int>(seat)) + " at level " +
-                             std::to_string(level));
+                SCOPED_TRACE(seatAtLevel(seat, level));
                 EXPECT_GE(decisions(weakPair, seat, level, folder).bet, kTries * 3 / 4);
             }
         }
@@ -554,8 +559,7 @@ TEST(ThinkingDecisions, NoStyleCallsTheTurnOnLessThanItIsWorth) {
     const Heads bottomPair{Variant::TexasHoldem, "4c 3h", "Kh 9s 4d Jc", "", 8, true, 3};
     for (Seat seat : kOpponents) {
         for (int level : {50, 20}) {
-            SCOPED_TRACE("seat " + std::to_string(static_cast<int>(seat)) + " at level " +
-                         std::to_string(level));
+            SCOPED_TRACE(seatAtLevel(seat, level));
             EXPECT_GE(decisions(bottomPair, seat, level, {}).fold, kTries * 3 / 4);
         }
     }
