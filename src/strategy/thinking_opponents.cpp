@@ -83,7 +83,7 @@ inline constexpr int kSureDeals = 160;
 int rivalsOf(const SeatView& v) {
     int rivals = 0;
     for (Seat seat : kAllSeats) {
-        rivals += seat != v.seat && v.dealtIn[seat] && !v.folded[seat] && v.cash[seat] > 0;
+        rivals += canWin(v, seat);
     }
     return rivals;
 }
@@ -91,7 +91,7 @@ int rivalsOf(const SeatView& v) {
 // The opponents after this seat in the run of own turns, still able to bet.
 bool lastToAct(const SeatView& v) {
     for (Seat seat : kOpponents) {
-        if (seat > v.seat && v.dealtIn[seat] && !v.folded[seat] && v.cash[seat] > 0) {
+        if (seat > v.seat && canWin(v, seat)) {
             return false;
         }
     }
@@ -354,7 +354,7 @@ double ThinkingOpponents::foldPressure(const SeatView& v, const Skill& skill) co
     double sum = 0;
     int seats = 0;
     for (Seat seat : kAllSeats) {
-        if (seat != v.seat && v.dealtIn[seat] && !v.folded[seat] && v.cash[seat] > 0) {
+        if (canWin(v, seat)) {
             const double learned = foldRate(habits_.of(seat));
             sum += blend(kTypicalFoldRate, learned, skill.learning);
             ++seats;
