@@ -263,13 +263,11 @@ TEST(ThinkingDecisions, ClearSituationsGetTheRightAnswer) {
 TEST(ThinkingDecisions, PunishWhatTheyLearn) {
     for (Variant variant : {Variant::TexasHoldem, Variant::SevenCardStud}) {
         SCOPED_TRACE(variant == Variant::TexasHoldem ? "hold'em" : "stud");
-        std::vector<HandSeen> folder;
-        std::vector<HandSeen> caller;
+        const std::vector<HandSeen> folder = handsWhereYouAlways(variant, Move::Fold);
+        const std::vector<HandSeen> caller = handsWhereYouAlways(variant, Move::Call);
         std::vector<HandSeen> maniac;
         std::vector<HandSeen> rock;
         for (int hand = 0; hand < 30; ++hand) {
-            folder.push_back(handWhereYou(variant, Seat::Freak, Move::Fold));
-            caller.push_back(handWhereYou(variant, Seat::Freak, Move::Call));
             maniac.push_back(handWhereYouBet(variant, true, true));
             rock.push_back(handWhereYouBet(variant, hand % 10 == 0));
         }
