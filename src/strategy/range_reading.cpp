@@ -19,6 +19,19 @@ namespace {
 inline constexpr double kNarrowing = 0.3;
 // A seat whose habits it has learned it reads further: its bet rate is its own.
 inline constexpr double kLearnedNarrowing = 0.25;
+// Once it has watched a seat's turns at a stage it reads that seat's money
+// there further still, or less far, by the variant. In hold'em your money:
+// you bet the cards you like, where the opponents mix their bets, so a rate
+// of yours says more of your cards. In 7 card stud every seat's less far: a
+// watched wild seat's bets, read at their word, were paid off too seldom.
+struct Watching {
+    double yours;
+    double others;
+};
+inline constexpr Watching kHoldemWatching{0.45, 0.0};
+inline constexpr Watching kStudWatching{-0.15, -0.15};
+// Turns at a stage after which what it watched there counts half.
+inline constexpr double kTurnsToTrust = 10;
 // How far the weight of a watched seat's weak hands follows its own bluffs:
 // scores are not spread evenly over every board, so only part of the way.
 inline constexpr double kFloorTrust = 0.5;
@@ -27,6 +40,17 @@ inline constexpr double kTypicalBetRate = 0.3;
 inline constexpr double kTypicalFoldRate = 0.35;
 inline constexpr double kTypicalBluffs = 0.1;
 inline constexpr double kSoftness = 0.07;
+
+// How far a seat's bet or call at `stage` narrows its range.
+double narrowingAt(Variant variant, Seat seat, const Habits& habits, Stage stage, double reading,
+                   double learning) {
+    const Watching& watching = variant == Variant::TexasHoldem ? kHoldemWatching : kStudWatching;
+    const StageHabits& there = habits.stages[static_cast<std::size_t>(stage)];
+    const double turns = there.bets + there.checks;
+    const double watched = turns / (turns + kTurnsToTrust);
+    const double further = seat == Seat::You ? watching.yours : watching.others;
+    return (kNarrowing + (kLearnedNarrowing + further * watched) * learning) * reading;
+}
 
 // A player who bets all the time says little by a bet; one who seldom folds,
 // little by a call.
@@ -37,7 +61,6 @@ SeatRange rangeOf(const SeatView& v, Seat seat, const Habits& habits, double rea
     if (!range.contender || reading <= 0) {
         return range;
     }
-    const double narrowing = (kNarrowing + kLearnedNarrowing * learning) * reading;
     for (const SeenMove& m : v.moves) {
         if (m.seat != seat || (m.move != Move::Bet && m.move != Move::Call)) {
             continue;
@@ -55,6 +78,7 @@ SeatRange rangeOf(const SeatView& v, Seat seat, const Habits& habits, double rea
                                  : blend(kTypicalFoldRate, foldRate(habits, stage), learning);
         const bool first = m.roundOnView == 1;
         double& threshold = first ? range.firstStreet : range.later;
+        const double narrowing = narrowingAt(v.variant, seat, habits, stage, reading, learning);
         threshold = std::min(kMostThreshold, std::max(threshold, below * narrowing));
     }
     const double bluffs = blend(kTypicalBluffs, bluffRate(habits), learning);
@@ -73,7 +97,8 @@ SeatRange rangeOf(const SeatView& v, Seat seat, const Habits& habits, double rea
         const Stage now = stageOf(v.variant, v.roundOnView);
         const double folds = blend(kTypicalFoldRate, foldRate(habits, now), learning);
         range.stays = 1.0 - folds * reading;
-        range.ifStays = (1.0 - range.later) * folds * narrowing;
+        range.ifStays = (1.0 - range.later) * folds *
+                        narrowingAt(v.variant, seat, habits, now, reading, learning);
     }
     return range;
 }

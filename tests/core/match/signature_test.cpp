@@ -55,9 +55,9 @@ constexpr Signature kSignatures[] = {
     {"classic stud", Variant::SevenCardStud, OpponentKind::Classic, 50, "random",
      "-620 27 201 95 174 123 0f07062bbbaef71f"},
     {"thinking hold'em", Variant::TexasHoldem, OpponentKind::Thinking, 20, "odds",
-     "-624 48 232 701 -32 -327 d7b87c14f794c209"},
+     "-435 -80 162 472 46 -167 58d3f1c24b9dbc5b"},
     {"thinking stud", Variant::SevenCardStud, OpponentKind::Thinking, 70, "random",
-     "-910 368 -36 108 192 278 101da74d98f01b91"},
+     "-796 344 -72 144 22 358 bbe866456a557c03"},
 };
 
 TEST(Signature, EachKindOfOpponentPlaysAsItsSignatureSays) {

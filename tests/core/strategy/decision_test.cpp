@@ -563,5 +563,23 @@ TEST(ThinkingDecisions, NoStyleCallsTheTurnOnLessThanItIsWorth) {
     }
 }
 
+// A player who bets one hand in five and has turned up a set each time bets
+// only what beats a middle pair: facing its turn bet, the pair goes no
+// further, whatever the seat's taste for calling.
+TEST(ThinkingDecisions, AMiddlePairFoldsToThePlayerWhoBetsOnlySets) {
+    std::vector<HandSeen> setsOnly;
+    for (int hand = 0; hand < 30; ++hand) {
+        const HandSeen bet = handWhereYouBet(Variant::TexasHoldem, hand % 5 == 0);
+        setsOnly.push_back(hand % 5 == 0 ? showingAtTheEnd(bet, "Kc Kh", "Ks 9d 4d 2h 7c") : bet);
+    }
+    const Heads middlePair{Variant::TexasHoldem, "9c 8d", "Kh 9s 4d 2c", "", 8, true, 3};
+    for (Seat seat : kOpponents) {
+        for (int level : {50, 20}) {
+            SCOPED_TRACE(seatAtLevel(seat, level));
+            EXPECT_GE(decisions(middlePair, seat, level, setsOnly).fold, kTries * 2 / 3);
+        }
+    }
+}
+
 } // namespace
 } // namespace trelvane
