@@ -19,17 +19,10 @@ namespace {
 inline constexpr double kNarrowing = 0.3;
 // A seat whose habits it has learned it reads further: its bet rate is its own.
 inline constexpr double kLearnedNarrowing = 0.25;
-// Once it has watched a seat's turns at a stage it reads that seat's money
-// there further still, or less far, by the variant. In hold'em your money:
-// you bet the cards you like, where the opponents mix their bets, so a rate
-// of yours says more of your cards. In 7 card stud every seat's less far: a
-// watched wild seat's bets, read at their word, were paid off too seldom.
-struct Watching {
-    double yours;
-    double others;
-};
-inline constexpr Watching kHoldemWatching{0.45, 0.0};
-inline constexpr Watching kStudWatching{-0.15, -0.15};
+// In hold'em, once it has watched your turns at a stage, it reads your money
+// there further still: you bet the cards you like, where the opponents mix
+// their bets, so a rate of yours says more of your cards than one of theirs.
+inline constexpr double kYourNarrowing = 0.45;
 // Turns at a stage after which what it watched there counts half.
 inline constexpr double kTurnsToTrust = 10;
 // How far the weight of a watched seat's weak hands follows its own bluffs:
@@ -44,12 +37,13 @@ inline constexpr double kSoftness = 0.07;
 // How far a seat's bet or call at `stage` narrows its range.
 double narrowingAt(Variant variant, Seat seat, const Habits& habits, Stage stage, double reading,
                    double learning) {
-    const Watching& watching = variant == Variant::TexasHoldem ? kHoldemWatching : kStudWatching;
-    const StageHabits& there = habits.stages[static_cast<std::size_t>(stage)];
-    const double turns = there.bets + there.checks;
-    const double watched = turns / (turns + kTurnsToTrust);
-    const double further = seat == Seat::You ? watching.yours : watching.others;
-    return (kNarrowing + (kLearnedNarrowing + further * watched) * learning) * reading;
+    double learned = kLearnedNarrowing;
+    if (variant == Variant::TexasHoldem && seat == Seat::You) {
+        const StageHabits& there = habits.stages[static_cast<std::size_t>(stage)];
+        const double turns = there.bets + there.checks;
+        learned += kYourNarrowing * turns / (turns + kTurnsToTrust);
+    }
+    return (kNarrowing + learned * learning) * reading;
 }
 
 // A player who bets all the time says little by a bet; one who seldom folds,
