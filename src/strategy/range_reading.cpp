@@ -19,10 +19,17 @@ namespace {
 inline constexpr double kNarrowing = 0.3;
 // A seat whose habits it has learned it reads further: its bet rate is its own.
 inline constexpr double kLearnedNarrowing = 0.25;
-// In hold'em, once it has watched your turns at a stage, it reads your money
-// there further still: you bet the cards you like, where the opponents mix
-// their bets, so a rate of yours says more of your cards than one of theirs.
-inline constexpr double kYourNarrowing = 0.45;
+// Once it has watched a seat's turns at a stage, it reads that seat's money
+// there further still, or less far. In hold'em your money further: you bet
+// the cards you like, where the opponents mix their bets, so a rate of yours
+// says more of your cards. In 7 card stud the other opponents' less far,
+// which keeps it in more of the pots that a wild player bets into.
+struct Watching {
+    double you;
+    double opponents;
+};
+inline constexpr Watching kHoldemWatching{0.45, 0.0};
+inline constexpr Watching kStudWatching{0.0, -0.15};
 // Turns at a stage after which what it watched there counts half.
 inline constexpr double kTurnsToTrust = 10;
 // How far the weight of a watched seat's weak hands follows its own bluffs:
@@ -37,13 +44,12 @@ inline constexpr double kSoftness = 0.07;
 // How far a seat's bet or call at `stage` narrows its range.
 double narrowingAt(Variant variant, Seat seat, const Habits& habits, Stage stage, double reading,
                    double learning) {
-    double learned = kLearnedNarrowing;
-    if (variant == Variant::TexasHoldem && seat == Seat::You) {
-        const StageHabits& there = habits.stages[static_cast<std::size_t>(stage)];
-        const double turns = there.bets + there.checks;
-        learned += kYourNarrowing * turns / (turns + kTurnsToTrust);
-    }
-    return (kNarrowing + learned * learning) * reading;
+    const Watching& watching = variant == Variant::TexasHoldem ? kHoldemWatching : kStudWatching;
+    const StageHabits& there = habits.stages[static_cast<std::size_t>(stage)];
+    const double turns = there.bets + there.checks;
+    const double watched = turns / (turns + kTurnsToTrust);
+    const double trusted = seat == Seat::You ? watching.you : watching.opponents;
+    return (kNarrowing + (kLearnedNarrowing + trusted * watched) * learning) * reading;
 }
 
 // A player who bets all the time says little by a bet; one who seldom folds,

@@ -57,7 +57,7 @@ constexpr Signature kSignatures[] = {
     {"thinking hold'em", Variant::TexasHoldem, OpponentKind::Thinking, 20, "odds",
      "-435 -80 162 472 46 -167 58d3f1c24b9dbc5b"},
     {"thinking stud", Variant::SevenCardStud, OpponentKind::Thinking, 70, "random",
-     "-910 368 -36 108 192 278 101da74d98f01b91"},
+     "-872 276 74 163 -14 373 a9ac12d4055d26a1"},
 };
 
 TEST(Signature, EachKindOfOpponentPlaysAsItsSignatureSays) {
