@@ -40,6 +40,20 @@ inline constexpr double kTypicalBetRate = 0.3;
 inline constexpr double kTypicalFoldRate = 0.35;
 inline constexpr double kTypicalBluffs = 0.1;
 inline constexpr double kSoftness = 0.07;
+// A check after the first round says the seat holds few of the hands it bets
+// with: read as far as a bet of its would be, and further, since a hand worth
+// a bet is seldom checked. A few strong hands are checked all the same, to
+// trap a bettor or to let a draw come in. Whose checks are read, by game: in
+// hold'em only yours, since the opponents mix their checks on purpose; in
+// 7 card stud, with four up cards to judge a check by, every seat's.
+struct CheckReading {
+    bool you;
+    bool opponents;
+};
+inline constexpr CheckReading kHoldemChecks{true, false};
+inline constexpr CheckReading kStudChecks{true, true};
+inline constexpr double kCheckNarrowing = 1.5;
+inline constexpr double kTrapped = 0.15;
 
 // How far a seat's bet or call at `stage` narrows its range.
 double narrowingAt(Variant variant, Seat seat, const Habits& habits, Stage stage, double reading,
@@ -52,6 +66,33 @@ double narrowingAt(Variant variant, Seat seat, const Habits& habits, Stage stage
     return (kNarrowing + (kLearnedNarrowing + trusted * watched) * learning) * reading;
 }
 
+bool checksRead(Variant variant, Seat seat) {
+    const CheckReading& read = variant == Variant::TexasHoldem ? kHoldemChecks : kStudChecks;
+    return seat == Seat::You ? read.you : read.opponents;
+}
+
+// Whether `seat` bet in `round` after all: a check there was a trap.
+bool betInRound(const SeatView& v, Seat seat, int round) {
+    return std::any_of(v.moves.begin(), v.moves.end(), [&](const SeenMove& m) {
+        return m.seat == seat && m.roundOnView == round && m.move == Move::Bet;
+    });
+}
+
+// The cap a check puts on the seat's range: the share of hands it bets with
+// at that stage are the ones above it.
+void capByCheck(const SeatView& v, const SeenMove& check, const Habits& habits, double reading,
+                double learning, SeatRange& range) {
+    const Stage stage = stageOf(v.variant, check.roundOnView);
+    if (stage == Stage::First || !checksRead(v.variant, check.seat) ||
+        betInRound(v, check.seat, check.roundOnView)) {
+        return;
+    }
+    const double bets = blend(kTypicalBetRate, betRate(habits, stage), learning);
+    const double narrowing = narrowingAt(v.variant, check.seat, habits, stage, reading, learning);
+    range.cap = std::min(range.cap, 1.0 - bets * std::min(1.0, narrowing * kCheckNarrowing));
+    range.trapped = kTrapped;
+}
+
 // A player who bets all the time says little by a bet; one who seldom folds,
 // little by a call.
 SeatRange rangeOf(const SeatView& v, Seat seat, const Habits& habits, double reading,
@@ -62,6 +103,9 @@ SeatRange rangeOf(const SeatView& v, Seat seat, const Habits& habits, double rea
         return range;
     }
     for (const SeenMove& m : v.moves) {
+        if (m.seat == seat && m.move == Move::Check) {
+            capByCheck(v, m, habits, reading, learning, range);
+        }
         if (m.seat != seat || (m.move != Move::Bet && m.move != Move::Call)) {
             continue;
         }
@@ -142,12 +186,15 @@ PerSeat<SeatRange> readRanges(const SeatView& view, const TableHabits& habits, d
 double laterWeight(const SeatRange& range, double score) {
     const double threshold = range.later + range.ifStays;
     const double ramp = rangeWeight(score, threshold, range.floor);
+    const double checked =
+        range.cap >= 1 ? 1.0 : 1.0 - (1.0 - range.trapped) * rangeWeight(score, range.cap, 0.0);
     if (range.trust <= 0) {
-        return ramp;
+        return ramp * checked;
     }
     // Both on one scale: each averages 1 over hands of every score.
     const double rampMean = range.floor + (1 - range.floor) * (1 - threshold);
-    return (1 - range.trust) * ramp / rampMean + range.trust * range.shown->density(score);
+    return ((1 - range.trust) * ramp / rampMean + range.trust * range.shown->density(score)) *
+           checked;
 }
 
 double rangeWeight(double score, double threshold, double floor) {

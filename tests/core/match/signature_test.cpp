@@ -55,9 +55,9 @@ constexpr Signature kSignatures[] = {
     {"classic stud", Variant::SevenCardStud, OpponentKind::Classic, 50, "random",
      "-620 27 201 95 174 123 0f07062bbbaef71f"},
     {"thinking hold'em", Variant::TexasHoldem, OpponentKind::Thinking, 20, "odds",
-     "-435 -80 162 472 46 -167 58d3f1c24b9dbc5b"},
+     "-596 19 180 647 -106 -147 7e10fb10f4e0c0e2"},
     {"thinking stud", Variant::SevenCardStud, OpponentKind::Thinking, 70, "random",
-     "-872 276 74 163 -14 373 a9ac12d4055d26a1"},
+     "-962 161 -6 312 172 323 b2c2633a78f52a35"},
 };
 
 TEST(Signature, EachKindOfOpponentPlaysAsItsSignatureSays) {

@@ -581,5 +581,72 @@ TEST(ThinkingDecisions, AMiddlePairFoldsToThePlayerWhoBetsOnlySets) {
     }
 }
 
+// A 7 card stud hand six ways, every round checked round the table, and on
+// the last round the seats before `seat` checked again; the pot is the antes.
+SeatView checkedDown(Seat seat, const std::string& own, const PerSeat<std::string>& up,
+                     int aiLevel) {
+    SeatView v;
+    v.seat = seat;
+    v.variant = Variant::SevenCardStud;
+    v.roundOnView = lastRoundOf(v.variant);
+    v.bettingRound = v.roundOnView;
+    v.ante = 1;
+    v.smallBet = 2;
+    v.bigBet = 4;
+    v.betSize = 4;
+    v.pot = 6;
+    v.aiLevel = aiLevel;
+    v.cash.fill(300);
+    v.dealtIn.fill(true);
+    v.own = cardList(own);
+    for (Seat s : kAllSeats) {
+        v.up[s] = cardList(up[s]);
+    }
+    for (int round = 1; round <= v.roundOnView; ++round) {
+        for (Seat s : kOpponents) {
+            if (round == v.roundOnView && s >= seat) {
+                break;
+            }
+            v.moves.push_back(SeenMove{s, Move::Check, 0, round});
+        }
+        if (round < v.roundOnView) {
+            v.moves.push_back(SeenMove{Seat::You, Move::Check, 0, round});
+        }
+    }
+    return v;
+}
+
+// In 7 card stud, six ways, every round checked round the table: the seats
+// that checked would mostly have bet a strong hand, so two pairs is ahead of
+// them and the seats that play forward bet it on the last round. Read as
+// though a check said nothing, it is checked behind them.
+TEST(ThinkingDecisions, TwoPairsBetAStudPotEveryoneChecked) {
+    PerSeat<std::string> up{};
+    up[Seat::You] = "10c 8d 4c Qh";
+    up[Seat::Freak] = "Kd 2c 8h Jd";
+    up[Seat::Geek] = "Qc 5h 10d 2s";
+    up[Seat::Master] = "Ad 6c 4h 8s";
+    up[Seat::Champ] = "Jh 3c 5d Kc";
+    up[Seat::Pinhead] = "Js 6d 3h 10h";
+    // Nines and Sevens, a pair of Nines showing.
+    const std::string twoPairs = "7h 4d 9c 7s 3s 9s 6h";
+    for (Seat seat : {Seat::Master, Seat::Champ, Seat::Pinhead}) {
+        PerSeat<std::string> dealt = up;
+        dealt[seat] = "9c 7s 3s 9s";
+        for (int level : {50, 20}) {
+            SCOPED_TRACE(seatAtLevel(seat, level));
+            int bets = 0;
+            for (int t = 0; t < kTries; ++t) {
+                ThinkingOpponents mind;
+                mind.seed(1000 + static_cast<std::uint64_t>(t));
+                mind.newGame();
+                const SeatView v = checkedDown(seat, twoPairs, dealt, level);
+                bets += mind.decide(v) == OpponentChoice::Bet ? 1 : 0;
+            }
+            EXPECT_GE(bets, kTries * 3 / 4);
+        }
+    }
+}
+
 } // namespace
 } // namespace trelvane
