@@ -43,15 +43,7 @@ inline constexpr double kSoftness = 0.07;
 // A check after the first round says the seat holds few of the hands it bets
 // with: read as far as a bet of its would be, and further, since a hand worth
 // a bet is seldom checked. A few strong hands are checked all the same, to
-// trap a bettor or to let a draw come in. Whose checks are read, by game: in
-// hold'em only yours, since the opponents mix their checks on purpose; in
-// 7 card stud, with four up cards to judge a check by, every seat's.
-struct CheckReading {
-    bool you;
-    bool opponents;
-};
-inline constexpr CheckReading kHoldemChecks{true, false};
-inline constexpr CheckReading kStudChecks{true, true};
+// trap a bettor or to let a draw come in.
 inline constexpr double kCheckNarrowing = 1.5;
 inline constexpr double kTrapped = 0.15;
 
@@ -66,9 +58,12 @@ double narrowingAt(Variant variant, Seat seat, const Habits& habits, Stage stage
     return (kNarrowing + (kLearnedNarrowing + trusted * watched) * learning) * reading;
 }
 
+// Whose checks are read: in hold'em only yours, since the opponents mix their
+// checks on purpose; in 7 card stud none, since betting into the checks there
+// took every style, the tightest most, into so many more pots that the styles
+// ran together.
 bool checksRead(Variant variant, Seat seat) {
-    const CheckReading& read = variant == Variant::TexasHoldem ? kHoldemChecks : kStudChecks;
-    return seat == Seat::You ? read.you : read.opponents;
+    return variant == Variant::TexasHoldem && seat == Seat::You;
 }
 
 // Whether `seat` bet in `round` after all: a check there was a trap.

@@ -57,7 +57,7 @@ constexpr Signature kSignatures[] = {
     {"thinking hold'em", Variant::TexasHoldem, OpponentKind::Thinking, 20, "odds",
      "-596 19 180 647 -106 -147 7e10fb10f4e0c0e2"},
     {"thinking stud", Variant::SevenCardStud, OpponentKind::Thinking, 70, "random",
-     "-962 161 -6 312 172 323 b2c2633a78f52a35"},
+     "-872 276 74 163 -14 373 a9ac12d4055d26a1"},
 };
 
 TEST(Signature, EachKindOfOpponentPlaysAsItsSignatureSays) {

@@ -32,6 +32,9 @@ struct Heads {
     int pot = 40;
     bool youBet = false; // you bet the round: the seat answers
     int round = 0;       // the round on view, 0 for the last
+    // You checked every round after the first before this one, and the seat
+    // checked with you.
+    bool youChecked = false;
 };
 
 int lastRoundOf(Variant variant) {
@@ -69,6 +72,10 @@ SeatView viewOf(const Heads& h, Seat seat, int aiLevel) {
             up.add(v.own.cards[static_cast<std::size_t>(slot)]);
         }
         v.up[seat] = up;
+    }
+    for (int round = 2; h.youChecked && round < v.roundOnView; ++round) {
+        v.moves.push_back(SeenMove{seat, Move::Check, 0, round});
+        v.moves.push_back(SeenMove{Seat::You, Move::Check, 0, round});
     }
     if (h.youBet) {
         v.moves.push_back(SeenMove{Seat::You, Move::Bet, 4, v.roundOnView});
@@ -581,70 +588,26 @@ TEST(ThinkingDecisions, AMiddlePairFoldsToThePlayerWhoBetsOnlySets) {
     }
 }
 
-// A 7 card stud hand six ways, every round checked round the table, and on
-// the last round the seats before `seat` checked again; the pot is the antes.
-SeatView checkedDown(Seat seat, const std::string& own, const PerSeat<std::string>& up,
-                     int aiLevel) {
-    SeatView v;
-    v.seat = seat;
-    v.variant = Variant::SevenCardStud;
-    v.roundOnView = lastRoundOf(v.variant);
-    v.bettingRound = v.roundOnView;
-    v.ante = 1;
-    v.smallBet = 2;
-    v.bigBet = 4;
-    v.betSize = 4;
-    v.pot = 6;
-    v.aiLevel = aiLevel;
-    v.cash.fill(300);
-    v.dealtIn.fill(true);
-    v.own = cardList(own);
-    for (Seat s : kAllSeats) {
-        v.up[s] = cardList(up[s]);
-    }
-    for (int round = 1; round <= v.roundOnView; ++round) {
-        for (Seat s : kOpponents) {
-            if (round == v.roundOnView && s >= seat) {
-                break;
-            }
-            v.moves.push_back(SeenMove{s, Move::Check, 0, round});
-        }
-        if (round < v.roundOnView) {
-            v.moves.push_back(SeenMove{Seat::You, Move::Check, 0, round});
-        }
-    }
-    return v;
-}
-
-// In 7 card stud, six ways, every round checked round the table: the seats
-// that checked would mostly have bet a strong hand, so two pairs is ahead of
-// them and the seats that play forward bet it on the last round. Read as
-// though a check said nothing, it is checked behind them.
-TEST(ThinkingDecisions, TwoPairsBetAStudPotEveryoneChecked) {
-    PerSeat<std::string> up{};
-    up[Seat::You] = "10c 8d 4c Qh";
-    up[Seat::Freak] = "Kd 2c 8h Jd";
-    up[Seat::Geek] = "Qc 5h 10d 2s";
-    up[Seat::Master] = "Ad 6c 4h 8s";
-    up[Seat::Champ] = "Jh 3c 5d Kc";
-    up[Seat::Pinhead] = "Js 6d 3h 10h";
-    // Nines and Sevens, a pair of Nines showing.
-    const std::string twoPairs = "7h 4d 9c 7s 3s 9s 6h";
-    for (Seat seat : {Seat::Master, Seat::Champ, Seat::Pinhead}) {
-        PerSeat<std::string> dealt = up;
-        dealt[seat] = "9c 7s 3s 9s";
-        for (int level : {50, 20}) {
+// In hold'em a player who checked the flop and the turn would mostly have
+// bet a hand better than a second pair: checked to on the river, the pair
+// bets into him more often than into a player whose checks it has not seen,
+// and in no seat less often.
+TEST(ThinkingDecisions, ASecondPairBetsIntoAPlayerWhoCheckedEveryRound) {
+    const Heads unseen{Variant::TexasHoldem, "9c 8d", "Kh 9s 4d 2c 6h", "", 12, false, 0};
+    Heads checked = unseen;
+    checked.youChecked = true;
+    for (int level : {50, 20}) {
+        int intoUnseen = 0;
+        int intoChecker = 0;
+        for (Seat seat : kOpponents) {
             SCOPED_TRACE(seatAtLevel(seat, level));
-            int bets = 0;
-            for (int t = 0; t < kTries; ++t) {
-                ThinkingOpponents mind;
-                mind.seed(1000 + static_cast<std::uint64_t>(t));
-                mind.newGame();
-                const SeatView v = checkedDown(seat, twoPairs, dealt, level);
-                bets += mind.decide(v) == OpponentChoice::Bet ? 1 : 0;
-            }
-            EXPECT_GE(bets, kTries * 3 / 4);
+            const int unseenBets = decisions(unseen, seat, level, {}).bet;
+            const int checkerBets = decisions(checked, seat, level, {}).bet;
+            EXPECT_GE(checkerBets, unseenBets);
+            intoUnseen += unseenBets;
+            intoChecker += checkerBets;
         }
+        EXPECT_GT(intoChecker, intoUnseen) << "level " << level;
     }
 }
 
