@@ -85,7 +85,6 @@ void capByCheck(const SeatView& v, const SeenMove& check, const Habits& habits, 
     const double bets = blend(kTypicalBetRate, betRate(habits, stage), learning);
     const double narrowing = narrowingAt(v.variant, check.seat, habits, stage, reading, learning);
     range.cap = std::min(range.cap, 1.0 - bets * std::min(1.0, narrowing * kCheckNarrowing));
-    range.trapped = kTrapped;
 }
 
 // A player who bets all the time says little by a bet; one who seldom folds,
@@ -182,7 +181,7 @@ double laterWeight(const SeatRange& range, double score) {
     const double threshold = range.later + range.ifStays;
     const double ramp = rangeWeight(score, threshold, range.floor);
     const double checked =
-        range.cap >= 1 ? 1.0 : 1.0 - (1.0 - range.trapped) * rangeWeight(score, range.cap, 0.0);
+        range.cap >= 1 ? 1.0 : 1.0 - (1.0 - kTrapped) * rangeWeight(score, range.cap, 0.0);
     if (range.trust <= 0) {
         return ramp * checked;
     }

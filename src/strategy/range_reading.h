@@ -27,9 +27,8 @@ struct SeatRange {
     const ShownScores* shown = nullptr;
     double trust = 0;
     // What its checks say: the hands that end above the cap it would mostly
-    // have bet, so only this share of them is left.
+    // have bet, so only the few it checks to trap a bettor are left.
     double cap = 1;
-    double trapped = 1;
 };
 
 // Every other seat's range as `view`'s seat reads it. `reading` is how far it
