@@ -36,9 +36,6 @@ inline constexpr double kTurnsToTrust = 10;
 // scores are not spread evenly over every board, so only part of the way.
 inline constexpr double kFloorTrust = 0.5;
 inline constexpr double kMostThreshold = 0.9;
-inline constexpr double kTypicalBetRate = 0.3;
-inline constexpr double kTypicalFoldRate = 0.35;
-inline constexpr double kTypicalBluffs = 0.1;
 inline constexpr double kSoftness = 0.07;
 // A check after the first round says the seat holds few of the hands it bets
 // with: read as far as a bet of its would be, and further, since a hand worth

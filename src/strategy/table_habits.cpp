@@ -15,12 +15,7 @@ namespace {
 
 // A typical player, counted as this many moves, until the seat shows its own.
 inline constexpr double kPriorMoves = 4.0;
-inline constexpr double kPriorBetRate = 0.3;
-inline constexpr double kPriorFoldRate = 0.35;
-inline constexpr double kPriorBluffRate = 0.1;
 inline constexpr double kPriorLightCalls = 0.25;
-// A hand shown after a bet that beats fewer than this share of hands was a bluff.
-inline constexpr double kWeakShowdown = 0.4;
 
 double withPrior(double count, int out, double prior) {
     return (count + prior * kPriorMoves) / (out + kPriorMoves);
@@ -98,15 +93,15 @@ Stage stageOf(Variant variant, int roundOnView) {
 }
 
 double betRate(const Habits& h) {
-    return withPrior(h.bets, h.bets + h.checks, kPriorBetRate);
+    return withPrior(h.bets, h.bets + h.checks, kTypicalBetRate);
 }
 
 double foldRate(const Habits& h) {
-    return withPrior(h.folds, h.answers, kPriorFoldRate);
+    return withPrior(h.folds, h.answers, kTypicalFoldRate);
 }
 
 double bluffRate(const Habits& h) {
-    return withPrior(h.weakShownAfterBets, h.shownAfterBets, kPriorBluffRate);
+    return withPrior(h.weakShownAfterBets, h.shownAfterBets, kTypicalBluffs);
 }
 
 double betRate(const Habits& h, Stage stage) {

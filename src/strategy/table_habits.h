@@ -90,6 +90,15 @@ double bluffRate(const Habits& habits, Stage stage);
 // How often it calls down with little: what a showdown after its calls showed.
 double lightCallRate(const Habits& habits);
 
+// The typical player, who stands in for a seat until it has shown habits of
+// its own: it bets three turns in ten, folds to a bet a little over a third
+// of the time, and one bet in ten of its turns up weak. A hand shown down
+// that beats fewer than four hands in ten counts as weak.
+inline constexpr double kTypicalBetRate = 0.3;
+inline constexpr double kTypicalFoldRate = 0.35;
+inline constexpr double kTypicalBluffs = 0.1;
+inline constexpr double kWeakShowdown = 0.4;
+
 // A figure as far as it is learned: `learning` 0 keeps the typical player's,
 // 1 takes the seat's own.
 constexpr double blend(double typical, double learned, double learning) {

@@ -19,12 +19,8 @@ namespace {
 
 inline constexpr double kCallSoftness = 0.03;
 inline constexpr double kBetSoftness = 0.04;
-inline constexpr double kTypicalFoldRate = 0.35;
-inline constexpr double kTypicalBetRate = 0.3;
-inline constexpr double kTypicalBluffs = 0.1;
-// A hand shown below this score was weak; this many showdowns weigh as much
-// as the typical player standing in for them.
-inline constexpr double kWeakShown = 0.4;
+// This many showdowns weigh as much as the typical player standing in for
+// them.
 inline constexpr double kShowdownsTrusted = 4.0;
 // How much looser it calls per share of bets above a typical player's.
 inline constexpr double kCallDown = 0.9;
@@ -270,7 +266,7 @@ Tendency ThinkingOpponents::tendencyOf(Seat seat, Variant variant, const Skill& 
     const double learning = skill.learning;
     // The share of its calls a seat shows weak when it calls from `from` up.
     const double light = lightCallRate(h);
-    const double callsFrom = std::clamp((kWeakShown - light) / (1 - light), 0.0, 1.0);
+    const double callsFrom = std::clamp((kWeakShowdown - light) / (1 - light), 0.0, 1.0);
     const double shownCalls = h.shownAfterCalls / (h.shownAfterCalls + kShowdownsTrusted);
     Tendency t;
     t.noise = noiseOf(h, learning);
