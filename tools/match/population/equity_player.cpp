@@ -17,12 +17,13 @@ namespace {
 // player measures the same however the opponents' own reading is tuned. A
 // bet says its hand beats the share of hands a typical bettor checks, a call
 // the share a typical player folds, each only part of the way; a run of bets
-// says no more than its most telling one.
-inline constexpr double kTypicalBetRate = 0.3;
-inline constexpr double kTypicalFoldRate = 0.35;
+// says no more than its most telling one. Named apart from the opponents'
+// typical player, so that nobody takes these for copies of it.
+inline constexpr double kReadBetRate = 0.3;
+inline constexpr double kReadFoldRate = 0.35;
 inline constexpr double kNarrowing = 0.3;
-inline constexpr double kBetSays = (1.0 - kTypicalBetRate) * kNarrowing;
-inline constexpr double kCallSays = kTypicalFoldRate * kNarrowing;
+inline constexpr double kBetSays = (1.0 - kReadBetRate) * kNarrowing;
+inline constexpr double kCallSays = kReadFoldRate * kNarrowing;
 inline constexpr double kMostThreshold = 0.9;
 // The weight left to the weak hands: a typical player's bluffs.
 inline constexpr double kBluffWeight = 0.14;
@@ -43,8 +44,8 @@ SeatRange suggestedRange(const SeatView& v, Seat seat) {
         threshold = std::min(kMostThreshold, std::max(threshold, says));
     }
     if (stillToAnswer(v, seat)) {
-        range.stays = 1.0 - kTypicalFoldRate;
-        range.ifStays = (1.0 - range.later) * kTypicalFoldRate * kNarrowing;
+        range.stays = 1.0 - kReadFoldRate;
+        range.ifStays = (1.0 - range.later) * kReadFoldRate * kNarrowing;
     }
     return range;
 }
