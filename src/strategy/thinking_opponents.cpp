@@ -105,41 +105,16 @@ bool nobodyBet(const SeatView& v) {
     return std::none_of(v.moves.begin(), v.moves.end(), isMoney);
 }
 
-// A pot nobody has bet by the last round: every seat still in has checked it
-// all the way.
-bool unwantedPot(const SeatView& v) {
-    return onLastRound(v) && nobodyBet(v);
-}
-
-// How far the seats still in fold more than a typical player, as a share of
-// the folds a typical player leaves out: 0 alike, 1 folding every bet.
-double foldsMoreThanTypical(double pressure) {
-    return (pressure - kTypicalFoldRate) / (1 - kTypicalFoldRate);
-}
-
-// What the seats in an unwanted pot hold is seldom worth a call: against
-// seats seen to fold more than a typical player a bet takes it on less.
-// Against callers, and at a level that learns nothing, the bet needs what it
-// always does.
+// Every seat still in a pot nobody bet by the last round has checked it all
+// the way, and what they hold is seldom worth a call: against seats seen to
+// fold more than a typical player a bet takes it on less. Against callers,
+// and at a level that learns nothing, the bet needs what it always does.
 double unwantedPotShare(const SeatView& v, double pressure) {
-    if (!unwantedPot(v)) {
+    if (!onLastRound(v) || !nobodyBet(v)) {
         return 1.0;
     }
-    return std::clamp(1 - kUnwantedPotReach * foldsMoreThanTypical(pressure), kUnwantedPotLeast,
-                      1.0);
-}
-
-// Played forward, the same pot: a bet there leans by up to a whole bet as the
-// seats still in fold more than a typical player. Without it Master and
-// Genius let a player who folds to every bet check such pots down and take
-// them at the showdown.
-inline constexpr double kUnwantedPotLean = 1.0;
-
-double unwantedPotLean(const SeatView& v, double pressure) {
-    if (!unwantedPot(v)) {
-        return 0.0;
-    }
-    return kUnwantedPotLean * std::max(0.0, foldsMoreThanTypical(pressure));
+    const double foldsMore = (pressure - kTypicalFoldRate) / (1 - kTypicalFoldRate);
+    return std::clamp(1 - kUnwantedPotReach * foldsMore, kUnwantedPotLeast, 1.0);
 }
 
 bool putMoneyIn(const SeatView& v) {
@@ -256,7 +231,7 @@ OpponentChoice ThinkingOpponents::forward(const SeatView& v, const Style& style,
         return pass;
     }
     const double unit = v.answering ? v.amountToCall : v.betSize;
-    double lean = style.betLean + unwantedPotLean(v, foldPressure(v, skill));
+    double lean = style.betLean;
     if (v.answering) {
         lean = callLeanNow(v, style);
         if (lean > 0) {

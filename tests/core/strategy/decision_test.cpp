@@ -143,7 +143,7 @@ struct Counts {
     int fold = 0;
 };
 
-Counts decisions(const SeatView& view, const std::vector<HandSeen>& before) {
+Counts decisions(const Heads& h, Seat seat, int aiLevel, const std::vector<HandSeen>& before) {
     Counts counts;
     for (int t = 0; t < kTries; ++t) {
         ThinkingOpponents mind;
@@ -152,7 +152,7 @@ Counts decisions(const SeatView& view, const std::vector<HandSeen>& before) {
         for (const HandSeen& seen : before) {
             mind.handOver(seen);
         }
-        switch (mind.decide(view)) {
+        switch (mind.decide(viewOf(h, seat, aiLevel))) {
         case OpponentChoice::Check:
             ++counts.check;
             break;
@@ -168,10 +168,6 @@ Counts decisions(const SeatView& view, const std::vector<HandSeen>& before) {
         }
     }
     return counts;
-}
-
-Counts decisions(const Heads& h, Seat seat, int aiLevel, const std::vector<HandSeen>& before) {
-    return decisions(viewOf(h, seat, aiLevel), before);
 }
 
 enum class Right { Bets, Calls, Folds, Checks, NeverFolds };
@@ -556,38 +552,6 @@ TEST(ThinkingDecisions, TakesAPotNobodyBetFromAFolder) {
             for (int level : {70, 50, 20}) {
                 SCOPED_TRACE(seatAtLevel(seat, level));
                 EXPECT_GE(decisions(weakPair, seat, level, folder).bet, kTries * 3 / 4);
-            }
-        }
-    }
-}
-
-// A pot checked all the way to the last round, with you and a second
-// opponent still in: you fold to every bet, the other is unknown. A weak pair
-// seldom wins such a pot at the showdown, and a bet takes it whenever the
-// other folds, as a typical player does a third of the time: at the levels
-// that play forward every seat bets it, Pinhead the caller too, and never
-// less often than when you are unknown as well.
-TEST(ThinkingDecisions, BetsAPotCheckedRoundWhenTheSeatsStillInFold) {
-    for (Variant variant : {Variant::TexasHoldem, Variant::SevenCardStud}) {
-        SCOPED_TRACE(variant == Variant::TexasHoldem ? "hold'em" : "stud");
-        const bool holdem = variant == Variant::TexasHoldem;
-        const std::vector<HandSeen> folder = handsWhereYouAlways(variant, Move::Fold);
-        const Heads weakPair =
-            holdem ? Heads{variant, "2h 4d", "2c 7d 9h Js Kc", "", 12, false, 0}
-                   : Heads{variant, "2s 2h 5d 7c Qh Jd 8s", "", "9s 6h 4c 2d", 12, false, 0};
-        for (int level : {50, 20}) {
-            for (Seat seat : kOpponents) {
-                const Seat other = seat == Seat::Geek ? Seat::Champ : Seat::Geek;
-                SeatView v = viewOf(weakPair, seat, level);
-                v.folded[other] = false;
-                std::erase_if(v.moves, [&](const SeenMove& m) { return m.seat == other; });
-                if (!holdem) {
-                    v.up[other] = cardList("Kd 8c 5s 3h");
-                }
-                SCOPED_TRACE(seatAtLevel(seat, level));
-                const int intoFolder = decisions(v, folder).bet;
-                EXPECT_GE(intoFolder, kTries * 9 / 10);
-                EXPECT_GE(intoFolder, decisions(v, {}).bet);
             }
         }
     }
